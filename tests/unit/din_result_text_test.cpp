@@ -94,6 +94,15 @@ TEST(DinResultLines, ShowsWhatWasConvertedWhenAnInputIsMissing) {
                                            }));
 }
 
+TEST(DinResultLines, TakesTheDecimalLogarithmWithItsOwnConstant) {
+    DinQuantities q;
+    q.PS = 1001.16;  // 10 lg PS is 30.00503; with ln 10 taken as 2.30259 it is 30.00497
+    const std::vector<std::string> lines = DinResultLines("P_10_3", q);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 3], "      Strahlungsleistung (dBW):       :  30.00");
+    EXPECT_EQ(lines[lines.size() - 2], "      Strahlungsleistung (dBm):       :  60.00");
+}
+
 TEST(DinResultLines, WritesOnlyTheFrameForAnUnknownKey) {
     EXPECT_EQ(DinResultLines("P_10_6", CalculatedExample(1)),
               (std::vector<std::string>{" ", kSeparator, kSeparator}));
