@@ -9,9 +9,8 @@
 namespace sora {
 namespace {
 
-const std::array<const char*, 12> kMonthNames = {"Jan.",  "Feb.", "März", "April",
-                                                 "Mai",   "Juni", "Juli", "Aug.",
-                                                 "Sept.", "Okt.", "Nov.", "Dez."};
+const std::array<const char*, 12> kMonthNames = {"Jan.", "Feb.", "März",  "April", "Mai",  "Juni",
+                                                 "Juli", "Aug.", "Sept.", "Okt.",  "Nov.", "Dez."};
 
 std::string Fixed62(long double value) { return FormatWidth(value, 6, 2); }
 

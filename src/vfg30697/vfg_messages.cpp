@@ -2,9 +2,9 @@
 
 namespace sora {
 
-const std::vector<std::string> kVfgNoHsmLimitLines = {
-    "Berechnung für HSM-Träger", "entfällt, da ab 50 MHz keine",
-    "HSM-Grenzwerte definiert sind!", ""};
+const std::vector<std::string> kVfgNoHsmLimitLines = {"Berechnung für HSM-Träger",
+                                                      "entfällt, da ab 50 MHz keine",
+                                                      "HSM-Grenzwerte definiert sind!", ""};
 
 const std::vector<std::string> kVfgHsmModeLines = {
     "Bei Berechnung für HSM-Träger", "können Betriebsarten nicht", "berücksichtigt werden!",

@@ -15,15 +15,15 @@ struct VfgQuantities {
     std::string CableName;
     std::string EmissionName;
 
-    double TransmitterPower = 0;  // W; input of the distance, result of the power calculation
-    double ExtraLoss = 0;         // dB, plugs and further devices
-    double CableLength = 0;       // m
-    double AntennaGain = 0;       // dBi (a gain entered in dBd is converted)
+    double TransmitterPower = 0;      // W; input of the distance, result of the power calculation
+    double ExtraLoss = 0;             // dB, plugs and further devices
+    double CableLength = 0;           // m
+    double AntennaGain = 0;           // dBi (a gain entered in dBd is converted)
     std::uint16_t GainReference = 0;  // the unit the gain was entered in: 0 dBi, 1 dBd
 
-    double BandLimitPS = 0;   // V/m, E_PS of the band
-    double BandLimitHSM = 0;  // V/m, E_HSM of the band; 0 = no pacemaker limit
-    double AppliedLimit = 0;  // V/m, the one of the two the protection kind chose
+    double BandLimitPS = 0;       // V/m, E_PS of the band
+    double BandLimitHSM = 0;      // V/m, E_HSM of the band; 0 = no pacemaker limit
+    double AppliedLimit = 0;      // V/m, the one of the two the protection kind chose
     double CableLossPer100m = 0;  // dB per 100 m
     double Cmode = 0;
     double C3min = 0;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "report/vfg_result_text.h"
 #include "support/recording_messages.h"
@@ -23,8 +24,8 @@ const Lines kModes = {"Bei Berechnung für HSM-Träger", "können Betriebsarten 
 const Lines kInterval = {"Bei Berechnung für HSM-Träger", "kann kein 6-min-Intervall",
                          "berücksichtigt werden!", ""};
 const Lines kEirpBelow10W = {"Berechnung entfällt für", "", "EIRP < 10 W", ""};
-const Lines kNegativePower = {"Ungültige Eingabe!", "Leistung (W):",
-                              "Die Leistung darf nicht negativ sein!", ""};
+const Lines kNegativePower = {"Ungültige Eingabe!",
+                              "Leistung (W):", "Die Leistung darf nicht negativ sein!", ""};
 const Lines kNoPersonsLimit = {"Die Grenzwertdatei enthält", "keinen Personenschutz-Grenzwert",
                                "für dieses Band!", ""};
 const Lines kOutOfRange = {"Berechnung nicht möglich!", "Ein Wert liegt außerhalb",
@@ -81,6 +82,7 @@ TEST(CalculateVfgDistance, FollowsTheWorkedExamplesWithTheirMessages) {
         double eirp;  // W, to 0.005
         std::vector<Lines> messages;
     };
+    // clang-format off
     const Case cases[] = {
         {"example station", [](VfgDistanceRecord&) {}, "3.124", 246.02, {}},
         // 10^0.21484 = 1.64 times the EIRP, 1.28 times the distance.
@@ -102,6 +104,7 @@ TEST(CalculateVfgDistance, FollowsTheWorkedExamplesWithTheirMessages) {
         {"1 W", [](VfgDistanceRecord& r) { r.TransmitterPower = "1"; }, "0.312", 2.46,
          {kEirpBelow10W}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         VfgState state = ExampleState();
@@ -202,13 +205,13 @@ TEST(VfgRecordOps, ExampleValuesAndEmptiedResults) {
     EXPECT_EQ(state.maxPower.MaxPower, "");
     EXPECT_EQ(state.distance.TransmitterPower, "100");
     EXPECT_EQ(state.maxPower.Distance, "3.124");
-    EXPECT_EQ(std::tie(state.maxPower.Band, state.maxPower.Mode, state.maxPower.Cable,
-                       state.maxPower.GainReference, state.maxPower.Protection,
-                       state.maxPower.Emission),
-              std::make_tuple(4, 1, 1, 0, 0, 1));
-    EXPECT_EQ(std::tie(state.maxPower.CableLength, state.maxPower.ExtraLoss,
-                       state.maxPower.AntennaGain),
-              std::make_tuple("25", "0.2", "7.7"));
+    EXPECT_EQ(
+        std::tie(state.maxPower.Band, state.maxPower.Mode, state.maxPower.Cable,
+                 state.maxPower.GainReference, state.maxPower.Protection, state.maxPower.Emission),
+        std::make_tuple(4, 1, 1, 0, 0, 1));
+    EXPECT_EQ(
+        std::tie(state.maxPower.CableLength, state.maxPower.ExtraLoss, state.maxPower.AntennaGain),
+        std::make_tuple("25", "0.2", "7.7"));
 
     // Kind 9 empties the field of the distance dialog that receives its result.
     state.maxPower.MaxPower = "99.999";
@@ -231,10 +234,11 @@ TEST(VfgCalculations, StopAtAFieldThatIsNotANumber) {
     state.distance.ExtraLoss = " 0.2 ";
     state.distance.Band = 0;
     CalculateVfgDistance(state, test::VfgTestLimits(), messages);
-    EXPECT_EQ(LinesOf(messages.shown),
-              (std::vector<Lines>{{"Falsche Eingabe!!!", "Eingabe: 1,5", "an Stelle 2 fehlerhaft!"}}));
+    EXPECT_EQ(
+        LinesOf(messages.shown),
+        (std::vector<Lines>{{"Falsche Eingabe!!!", "Eingabe: 1,5", "an Stelle 2 fehlerhaft!"}}));
     EXPECT_EQ(state.distance.SafetyDistance, "");
-    EXPECT_EQ(state.distance.ExtraLoss, " 0.2 ");  // not written back
+    EXPECT_EQ(state.distance.ExtraLoss, " 0.2 ");         // not written back
     EXPECT_EQ(state.maxPower.Band, maxPowerBefore.Band);  // not mirrored
     EXPECT_EQ(state.maxPower.MaxPower, maxPowerBefore.MaxPower);
     const VfgQuantities& q = state.quantities;
@@ -270,6 +274,7 @@ TEST(VfgCalculations, RefuseOrSkipWhatTheFormulasCannotTake) {
     const auto persons20mLimit = [](double limit) {
         return [limit](VfgState&, BandLimits& l) { l.tables.E_PS[4] = limit; };
     };
+    // clang-format off
     const Case cases[] = {
         {"power 0", 6, kind6([](auto& r) { r.TransmitterPower = "0"; }), "",
          {{Info, kEirpBelow10W}}, true, 0},
@@ -295,6 +300,7 @@ TEST(VfgCalculations, RefuseOrSkipWhatTheFormulasCannotTake) {
         {"nothing reaches the antenna", 9, kind9([](auto& r) { r.ExtraLoss = "1e30"; }), "",
          {{MessageKind::Error, kOutOfRange}}, false, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         VfgState state = ExampleState();
@@ -309,8 +315,7 @@ TEST(VfgCalculations, RefuseOrSkipWhatTheFormulasCannotTake) {
         if (c.kind == 6) CalculateVfgDistance(state, limits, messages);
         if (c.kind == 9) CalculateVfgMaxPower(state, limits, messages);
 
-        EXPECT_EQ(c.kind == 6 ? state.distance.SafetyDistance : state.maxPower.MaxPower,
-                  c.result);
+        EXPECT_EQ(c.kind == 6 ? state.distance.SafetyDistance : state.maxPower.MaxPower, c.result);
         ASSERT_EQ(messages.shown.size(), c.messages.size());
         for (std::size_t i = 0; i < c.messages.size(); ++i) {
             EXPECT_EQ(messages.shown[i].kind, c.messages[i].kind);
