@@ -28,15 +28,17 @@ std::string DateText(const Clock& clock) {
            " " + std::to_string(now.year);
 }
 
-std::vector<std::string> TitleLines(const std::string& title) {
-    return {" ", "     ---------- " + title + " ---------- "};
+void WriteTitleLines(std::vector<std::string>& lines, const std::string& title) {
+    lines.push_back(" ");
+    lines.push_back("     ---------- " + title + " ---------- ");
 }
 
 std::vector<std::string> VfgResultTextLines(const std::string& title, const VfgQuantities& q,
                                             std::uint16_t band, std::uint16_t protection,
                                             const std::string& date) {
     const bool noHsm = NoHsmCase(band, protection);
-    std::vector<std::string> lines = TitleLines(title);
+    std::vector<std::string> lines;
+    WriteTitleLines(lines, title);
     lines.push_back(" ");
     lines.push_back("     Erstellungsdatum..................: " + date);
     lines.push_back("     Band:.............................: " + q.FrequencyText + " MHz");
@@ -69,7 +71,7 @@ std::vector<std::string> VfgResultTextLines(const std::string& title, const VfgQ
     }
     lines.push_back("     E Feld in Sich.abstand in V/m.....: " + Fixed62(q.FieldE));
     lines.push_back("     H Feld in Sich.abstand in A/m.....: " + Fixed62(q.FieldH));
-    for (auto& line : TitleLines(title)) lines.push_back(std::move(line));
+    WriteTitleLines(lines, title);
     return lines;
 }
 

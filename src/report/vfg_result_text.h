@@ -14,8 +14,8 @@ namespace sora {
 // "24.Dez. 2024", " 7.März 2025": the day always takes two characters.
 std::string DateText(const Clock& clock);
 
-// A line of one blank, then "     ---------- <title> ---------- ".
-std::vector<std::string> TitleLines(const std::string& title);
+// Appends a line of one blank, then "     ---------- <title> ---------- ".
+void WriteTitleLines(std::vector<std::string>& lines, const std::string& title);
 
 // The 26 lines of the report; 29 for pacemaker wearers on a band from 2 m up, where
 // three note lines take the place of the distance. band and protection are those the
