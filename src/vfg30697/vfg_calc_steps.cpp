@@ -1,0 +1,47 @@
+#include "vfg30697/vfg_calc_steps.h"
+
+#include <cmath>
+
+#include "numeric/stored_real.h"
+#include "vfg30697/vfg_messages.h"
+#include "vfg30697/vfg_record_ops.h"
+#include "vfg30697/vfg_tables.h"
+
+namespace sora {
+
+bool StoreStep(double& member, long double value) {
+    if (!FitsStoredReal(value)) {
+        member = 0;
+        return false;
+    }
+    member = StoreReal(value);
+    return true;
+}
+
+long double FieldDistanceProduct(const VfgQuantities& q) {
+    return std::sqrt(FarFieldFactor * q.EIRP);
+}
+
+void StopOutOfRange(int kind, VfgState& state, UserMessages& messages) {
+    VfgQuantities& q = state.quantities;
+    q.EIRP = q.FieldE = q.FieldH = 0;
+    messages.Show(MessageKind::Error, kVfgOutOfRangeLines);
+    ClearResultFields(kind, state);
+}
+
+bool NoPacemakerLimit(std::uint16_t protection, const VfgQuantities& q) {
+    return protection == ProtectPacemakerWearers && q.BandLimitHSM == 0;
+}
+
+bool NoPersonsLimit(std::uint16_t protection, const VfgQuantities& q) {
+    return protection == ProtectPersons && q.BandLimitPS == 0;
+}
+
+void ShowPacemakerNotes(std::uint16_t mode, std::uint16_t protection, std::uint16_t emission,
+                        UserMessages& messages) {
+    if (protection != ProtectPacemakerWearers) return;
+    if (mode != ModeTuning) messages.Show(MessageKind::Information, kVfgHsmModeLines);
+    if (emission == Emission3Min) messages.Show(MessageKind::Information, kVfgHsmIntervalLines);
+}
+
+}  // namespace sora

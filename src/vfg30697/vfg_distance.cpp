@@ -1,0 +1,73 @@
+#include "numeric/format.h"
+#include "numeric/power.h"
+#include "vfg30697/vfg_calc.h"
+#include "vfg30697/vfg_calc_steps.h"
+#include "vfg30697/vfg_messages.h"
+#include "vfg30697/vfg_record_ops.h"
+#include "vfg30697/vfg_tables.h"
+
+namespace sora {
+namespace {
+
+// From the power to the EIRP: mode and emission weighting, cable and extra loss, gain.
+bool WeighPower(VfgQuantities& q) {
+    using L = long double;
+    return StoreStep(q.CableLoss, L{q.CableLength} * q.CableLossPer100m / CableLengthUnit) &&
+           StoreStep(q.MeanPower, L{q.TransmitterPower} * q.Cmode * q.C3min) &&
+           StoreStep(q.TotalLoss, L{q.CableLoss} + q.ExtraLoss) &&
+           StoreStep(q.LossFactor, Power(10, -L{q.TotalLoss} / 10)) &&
+           StoreStep(q.AntennaPower, L{q.MeanPower} * q.LossFactor) &&
+           StoreStep(q.EIRP, L{q.AntennaPower} * Power(10, L{q.AntennaGain} / 10));
+}
+
+// The distance at which the field of the EIRP falls to a positive limit, and the
+// field there. Without an EIRP the distance is 0 and the field stays 0.
+bool DistanceForPositiveLimit(VfgQuantities& q) {
+    if (q.AppliedLimit <= 0) return true;
+    if (!StoreStep(q.Distance, FieldDistanceProduct(q) / q.AppliedLimit)) return false;
+    if (q.Distance == 0) return true;
+    return StoreStep(q.FieldE, FieldDistanceProduct(q) / q.Distance) &&
+           StoreStep(q.FieldH, q.FieldE / FreeSpaceImpedance);
+}
+
+}  // namespace
+
+void CalculateVfgDistance(VfgState& state, const BandLimits& limits, UserMessages& messages) {
+    VfgQuantities& q = state.quantities;
+    VfgDistanceRecord& work = state.distanceWork;
+    q.EIRP = q.FieldE = q.FieldH = 0;
+    if (LoadVfgInputs(kVfgDistanceKind, state, limits, messages) > 0) {
+        ClearResultFields(kVfgDistanceKind, state);
+        return;
+    }
+    if (!WeighPower(q) || !DistanceForPositiveLimit(q)) {
+        StopOutOfRange(kVfgDistanceKind, state, messages);
+        return;
+    }
+
+    if (NoPacemakerLimit(work.Protection, q)) {
+        messages.Show(MessageKind::Information, kVfgNoHsmLimitLines);
+        work.SafetyDistance = "------";
+    } else if (NoPersonsLimit(work.Protection, q)) {
+        // Nothing to divide by: no distance, and none left over from before either.
+        messages.Show(MessageKind::Error, kVfgNoPersonsLimitLines);
+        q.Distance = 0;
+        work.SafetyDistance.clear();
+    } else {
+        // A negative limit (possible through the limit dialogs) gives a negative distance.
+        if (!StoreStep(q.Distance, FieldDistanceProduct(q) / q.AppliedLimit)) {
+            StopOutOfRange(kVfgDistanceKind, state, messages);
+            return;
+        }
+        work.SafetyDistance = FormatFixed(q.Distance, 3);
+    }
+
+    state.distance = work;
+    MirrorToMaxPower(state.distance, state.maxPower);
+    ShowPacemakerNotes(work.Mode, work.Protection, work.Emission, messages);
+    if (q.EIRP < EirpThreshold) {
+        messages.Show(MessageKind::Information, kVfgEirpBelowThresholdLines);
+    }
+}
+
+}  // namespace sora
