@@ -1,0 +1,20 @@
+#include "platform/clock.h"
+
+#include <ctime>
+
+namespace sora {
+
+DateTime SystemClock::Now() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr) return DateTime{};
+    return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                    local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+const Clock& TheSystemClock() {
+    static const SystemClock clock;
+    return clock;
+}
+
+}  // namespace sora
