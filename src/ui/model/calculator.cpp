@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace sora::ui {
 namespace {
@@ -94,6 +95,8 @@ std::optional<CalcKey> CalcKeyForChar(char32_t ch) {
 const char* CalcKeyCaption(CalcKey key) {
     static const char* const kCaptions[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
                                             ".", "+", "−", "×", "÷", "%", "±", "=", "C", "←"};
+    static_assert(std::size(kCaptions) == static_cast<std::size_t>(CalcKey::Backspace) + 1,
+                  "one caption per key, in the order of CalcKey");
     return kCaptions[static_cast<int>(key)];
 }
 

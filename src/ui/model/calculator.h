@@ -8,28 +8,12 @@
 
 namespace sora::ui {
 
+// clang-format off
 enum class CalcKey {
-    Digit0,
-    Digit1,
-    Digit2,
-    Digit3,
-    Digit4,
-    Digit5,
-    Digit6,
-    Digit7,
-    Digit8,
-    Digit9,
-    Point,
-    Add,
-    Subtract,
-    Multiply,
-    Divide,
-    Percent,
-    ChangeSign,
-    Equals,
-    Clear,
-    Backspace,
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    Point, Add, Subtract, Multiply, Divide, Percent, ChangeSign, Equals, Clear, Backspace,
 };
+// clang-format on
 
 // The key a typed character stands for: digits, "." or ",", + - * / (also ":"), %, =,
 // "c" for Clear and "v" (Vorzeichen) for ChangeSign. Nothing for any other character.
