@@ -3,23 +3,17 @@
 #include <ctime>
 
 namespace sora {
-namespace {
 
-class LocalClock final : public Clock {
-public:
-    DateTime Now() const override {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                local.tm_hour,       local.tm_min,     local.tm_sec};
-    }
-};
+DateTime SystemClock::Now() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr) return DateTime{};
+    return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                    local.tm_hour,        local.tm_min,     local.tm_sec};
+}
 
-}  // namespace
-
-const Clock& SystemClock() {
-    static const LocalClock clock;
+const Clock& TheSystemClock() {
+    static const SystemClock clock;
     return clock;
 }
 

@@ -27,56 +27,55 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
+namespace {
+
+struct Decoded {
+    char32_t c;
+    std::size_t length;  // bytes consumed, at least 1
+    bool valid;
+};
+
+// A malformed sequence is consumed up to the first byte that cannot continue it, so
+// it stands for one replacement character.
+Decoded DecodeAt(std::string_view text, std::size_t pos) {
     const auto lead = static_cast<unsigned char>(text[pos]);
-    std::size_t length = 0;
+    if (lead < 0x80) return {lead, 1, true};
+    std::size_t continuation = 0;
     char32_t c = 0;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0 && lead >= 0xC2) {
-        length = 2;
-        c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0 && lead <= 0xF4) {
-        length = 4;
-        c = lead & 0x07;
+    char32_t smallest = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        continuation = 1, c = lead & 0x1Fu, smallest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        continuation = 2, c = lead & 0x0Fu, smallest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        continuation = 3, c = lead & 0x07u, smallest = 0x10000;
     } else {
-        ++pos;
-        return kReplacement;
+        return {kReplacement, 1, false};
     }
-    if (pos + length > text.size()) {
-        ++pos;
-        return kReplacement;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto b = static_cast<unsigned char>(text[pos + i]);
-        if (!IsContinuation(b)) {
-            ++pos;
-            return kReplacement;
+    for (std::size_t i = 1; i <= continuation; ++i) {
+        if (pos + i >= text.size() || !IsContinuation(static_cast<unsigned char>(text[pos + i]))) {
+            return {kReplacement, i, false};
         }
-        c = (c << 6) | (b & 0x3F);
+        c = (c << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3Fu);
     }
-    // Overlong forms and surrogates are not characters.
-    const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
-    if (overlong || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
-        ++pos;
-        return kReplacement;
-    }
-    pos += length;
-    return c;
+    const bool surrogate = c >= 0xD800 && c <= 0xDFFF;
+    if (c < smallest || surrogate || c > 0x10FFFF) return {kReplacement, continuation + 1, false};
+    return {c, continuation + 1, true};
+}
+
+}  // namespace
+
+char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
+    const Decoded decoded = DecodeAt(text, pos);
+    pos += decoded.length;
+    return decoded.c;
 }
 
 bool IsValidUtf8(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t before = pos;
-        if (DecodeUtf8(text, pos) == kReplacement && pos - before == 1 &&
-            static_cast<unsigned char>(text[before]) >= 0x80) {
-            return false;
-        }
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Decoded decoded = DecodeAt(text, pos);
+        if (!decoded.valid) return false;
+        pos += decoded.length;
     }
     return true;
 }

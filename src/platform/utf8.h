@@ -9,8 +9,8 @@ namespace sora {
 
 void AppendUtf8(std::string& out, char32_t c);
 
-// Decodes the character at pos and advances pos past it. An invalid byte yields
-// U+FFFD and advances by one byte.
+// Decodes the character at pos and advances pos past it. A malformed sequence yields
+// one U+FFFD.
 char32_t DecodeUtf8(std::string_view text, std::size_t& pos);
 
 bool IsValidUtf8(std::string_view text);

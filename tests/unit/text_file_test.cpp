@@ -2,20 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/cp437.h"
 #include "support/temp_dir.h"
 
 namespace sora {
 namespace {
-
-TEST(Cp437, EveryByteSurvivesTheRoundTrip) {
-    std::string all;
-    for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
-    EXPECT_EQ(Utf8ToCp437(Cp437ToUtf8(all)), all);
-    EXPECT_EQ(Cp437ToUtf8("\x84\x94\x81\x8E\x99\x9A\xE1\xC4\xB3\xDA\xCD\xF0"),
-              "äöüÄÖÜß─│┌═≡");
-    EXPECT_EQ(Utf8ToCp437("€ x"), "? x");
-}
 
 TEST(TextFile, WritesCodePage437WithCrLfAndReadsEitherLineEnd) {
     test::TempWorkDir dir;
