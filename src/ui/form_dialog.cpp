@@ -124,7 +124,15 @@ void FormDialog::onKeyPress(finalcut::FKeyEvent* event) {
 
 void FormDialog::onShow(finalcut::FShowEvent*) {
     // A form opened from a menu keeps the focus on itself unless a child is focused.
+    // Focusing it that way sends the child no focus event, so it would neither look
+    // focused nor select its text: send one.
     focusFirstChild();
+    auto* focus = getFocusWidget();
+    if (focus != nullptr && focus != this && Contains(focus)) {
+        finalcut::FFocusEvent focusIn{finalcut::Event::FocusIn};
+        finalcut::FApplication::sendEvent(focus, &focusIn);
+        focus->redraw();
+    }
     if (focusTimer_ == 0) focusTimer_ = addTimer(kFocusPollMs);
     CheckFocus();
 }
