@@ -1,5 +1,6 @@
 #include "ui/form_dialog.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/commands.h"
@@ -23,9 +24,11 @@ FormDialog::FormDialog(finalcut::FWidget* parent, const DialogFrame& frame)
     const int desktopWidth = static_cast<int>(root->getClientWidth());
     const int desktopHeight = static_cast<int>(root->getClientHeight());
     const int height = frame.height + 1;
-    setGeometry(
-        finalcut::FPoint{1 + (desktopWidth - frame.width) / 2, 1 + (desktopHeight - height) / 2},
-        finalcut::FSize{static_cast<std::size_t>(frame.width), static_cast<std::size_t>(height)});
+    // On a desktop smaller than the form it starts at the top-left corner.
+    const int x = 1 + std::max(0, (desktopWidth - frame.width) / 2);
+    const int y = 1 + std::max(0, (desktopHeight - height) / 2);
+    setGeometry(finalcut::FPoint{x, y}, finalcut::FSize{static_cast<std::size_t>(frame.width),
+                                                        static_cast<std::size_t>(height)});
 }
 
 FormDialog::~FormDialog() { delOwnTimers(); }
