@@ -1,0 +1,189 @@
+#include "din0848/ui/din_dialogs.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/commands.h"
+#include "app/help_contexts.h"
+
+namespace sora {
+
+namespace {
+
+using ui::Bounds;
+using ui::FormDialog;
+
+// Every caption in front of an input line is 34 characters, padded with blanks.
+const char* const kGainLabel = "Gewinn der Antenne / dB           ";
+const char* const kCableLossLabel = "Dämpfung im Speisekabel / dB      ";
+const char* const kGainReferenceLabel = "Gewinn der Antenne                ";
+const char* const kRadiatedPowerLabel = "Strahlungsleistung / W            ";
+const char* const kTransmitterPowerLabel = "Ausgangsleistung des Senders / W  ";
+const char* const kDistanceLabel = "Abstand von der Sendeantenne / m  ";
+const char* const kFrequencyLabel = "Betriebsfrequenz / MHz            ";
+const char* const kFieldStrengthLabel = "Ersatzfeldstärke / V/m            ";
+const char* const kSafetyDistanceLabel = "erforderl.Sicherheitsabstand / m  ";
+const char* const kMaxPowerLabel = "maximale Sendeleistung / W        ";
+const char* const kAntennaTypeLabel = "Typ der Sendeantenne              ";
+const char* const kExpectedFieldLabel = "erwartete Ersatzfeldstärke / V/m  ";
+
+const std::vector<std::string> kGainReferenceItems = {"über Isotrop", "über Dipol  "};
+const std::vector<std::string> kAntennaTypeItems = {"Kugelstrahler", "Halbwellendipol",
+                                                    "Kurzer Monopol"};
+
+const char* const kInputBoxTop = "┌───────────────────Eingabe───────────────────┐";
+const char* const kResultBoxTop = "┌──────────────────Ergebnis───────────────────┐";
+const char* const kBoxBottom = "└─────────────────────────────────────────────┘";
+const char* const kBoxSide = "│";
+
+constexpr int kDialogWidth = 53;
+
+struct DinKindLayout {
+    const char* title;
+    int height;
+    // Kinds 1, 2, 4 and 5 differ only in these three captions and their help contexts.
+    const char* firstLabel;
+    std::uint16_t firstHelp;
+    const char* secondLabel;
+    std::uint16_t secondHelp;
+    const char* resultLabel;
+    std::uint16_t resultHelp;
+};
+
+const std::array<DinKindLayout, 5> kKinds = {{
+    {"Sicherheitsabstand nach DIN VDE 0848", 18, kFrequencyLabel, hcDinFrequency,
+     kTransmitterPowerLabel, hcDinTransmitterPower, kSafetyDistanceLabel, hcDinSafetyDistance},
+    {"Sicherheitsabstand Eg frei wählbar", 18, kFieldStrengthLabel, hcDinFieldStrength,
+     kTransmitterPowerLabel, hcDinTransmitterPower, kSafetyDistanceLabel, hcDinSafetyDistance},
+    {"Ersatzfeldstärke Eg", 21, nullptr, 0, nullptr, 0, nullptr, 0},
+    {"Max. Senderleistung / DIN VDE 0848", 18, kFrequencyLabel, hcDinFrequency, kDistanceLabel,
+     hcDinDistance, kMaxPowerLabel, hcDinMaxPower},
+    {"Max. Senderleist. / Eg frei wählbar", 18, kFieldStrengthLabel, hcDinFieldStrength,
+     kDistanceLabel, hcDinDistance, kMaxPowerLabel, hcDinMaxPower},
+}};
+
+// The record fields of kinds 1, 2, 4 and 5, in record order.
+struct SharedLayoutFields {
+    std::string& first;
+    std::string& second;
+    std::string& antennaGain;
+    std::string& cableLoss;
+    std::uint16_t& gainReference;
+    std::string& radiatedPower;
+    std::string& result;
+};
+
+// A box of frame lines from row top to row bottom, its title in the top line.
+void AddBox(FormDialog& dialog, const char* topLine, int top, int bottom) {
+    dialog.AddFrameText({3, top, 51, top + 1}, topLine);
+    for (int y = top + 1; y < bottom; ++y) {
+        dialog.AddFrameText({3, y, 4, y + 1}, kBoxSide);
+        dialog.AddFrameText({49, y, 50, y + 1}, kBoxSide);
+    }
+    dialog.AddFrameText({3, bottom, 51, bottom + 1}, kBoxBottom);
+}
+
+void AddButtons(FormDialog& dialog, int row) {
+    dialog.AddButton({4, row, 15, row + 2}, "~R~echnen", cmCalculate, true);
+    dialog.AddButton({15, row, 26, row + 2}, "Re~s~et", cmReset);
+    dialog.AddButton({26, row, 37, row + 2}, "Dr~u~cken", cmPrint);
+    dialog.AddButton({37, row, 48, row + 2}, "~E~nde", cmCancel);
+}
+
+void BuildSharedLayout(FormDialog& dialog, const DinKindLayout& kind,
+                       const SharedLayoutFields& fields) {
+    AddBox(dialog, kInputBoxTop, 1, 9);
+    dialog.AddStaticText({5, 2, 39, 3}, kind.firstLabel);
+    dialog.AddInput({39, 2, 48, 3}, kind.firstHelp, fields.first);
+    dialog.AddStaticText({5, 3, 39, 4}, kind.secondLabel);
+    dialog.AddInput({39, 3, 48, 4}, kind.secondHelp, fields.second);
+    dialog.AddStaticText({5, 4, 39, 5}, kGainLabel);
+    dialog.AddInput({39, 4, 48, 5}, hcDinAntennaGain, fields.antennaGain);
+    dialog.AddStaticText({5, 5, 39, 6}, kCableLossLabel);
+    dialog.AddStaticText({5, 7, 39, 8}, kGainReferenceLabel);
+    dialog.AddInput({39, 5, 48, 6}, hcDinCableLoss, fields.cableLoss);
+    dialog.AddRadioCluster({27, 7, 48, 9}, kGainReferenceItems, hcDinGainReference,
+                           fields.gainReference);
+    AddBox(dialog, kResultBoxTop, 10, 13);
+    dialog.AddStaticText({5, 11, 39, 12}, kRadiatedPowerLabel);
+    dialog.AddInput({39, 11, 48, 12}, hcDinRadiatedPower, fields.radiatedPower);
+    dialog.AddStaticText({5, 12, 39, 13}, kind.resultLabel);
+    dialog.AddInput({39, 12, 48, 13}, kind.resultHelp, fields.result);
+    AddButtons(dialog, 15);
+}
+
+void BuildFieldStrengthLayout(FormDialog& dialog, DinFieldRecord& record) {
+    AddBox(dialog, kInputBoxTop, 1, 13);
+    dialog.AddStaticText({5, 2, 39, 3}, kTransmitterPowerLabel);
+    dialog.AddInput({39, 2, 48, 3}, hcDinTransmitterPower, record.TransmitterPower);
+    dialog.AddStaticText({5, 3, 39, 4}, kGainLabel);
+    dialog.AddInput({39, 3, 48, 4}, hcDinAntennaGain, record.AntennaGain);
+    dialog.AddStaticText({5, 4, 39, 5}, kCableLossLabel);
+    dialog.AddInput({39, 4, 48, 5}, hcDinCableLoss, record.CableLoss);
+    dialog.AddStaticText({5, 5, 39, 6}, kDistanceLabel);
+    dialog.AddStaticText({5, 7, 39, 8}, kGainReferenceLabel);
+    dialog.AddInput({39, 5, 48, 6}, hcDinDistance, record.Distance);
+    dialog.AddRadioCluster({27, 7, 48, 9}, kGainReferenceItems, hcDinGainReference,
+                           record.GainReference);
+    dialog.AddStaticText({5, 10, 39, 11}, kAntennaTypeLabel);
+    dialog.AddRadioCluster({27, 10, 48, 13}, kAntennaTypeItems, hcDinAntennaType,
+                           record.AntennaType);
+    AddBox(dialog, kResultBoxTop, 14, 17);
+    dialog.AddStaticText({5, 15, 39, 16}, kRadiatedPowerLabel);
+    dialog.AddInput({39, 15, 48, 16}, hcDinRadiatedPower, record.RadiatedPower);
+    dialog.AddStaticText({5, 16, 39, 17}, kExpectedFieldLabel);
+    dialog.AddInput({39, 16, 48, 17}, hcDinFieldStrength, record.ExpectedFieldStrength);
+    AddButtons(dialog, 18);
+}
+
+}  // namespace
+
+std::optional<ui::DialogFrame> DinDialogFrame(int kind) {
+    if (kind < 1 || kind > static_cast<int>(kKinds.size())) return std::nullopt;
+    const DinKindLayout& layout = kKinds[static_cast<std::size_t>(kind - 1)];
+    return ui::DialogFrame{layout.title, kDialogWidth, layout.height};
+}
+
+bool BuildDinDialog(ui::FormDialog& dialog, int kind, DinRecords& records) {
+    if (kind < 1 || kind > static_cast<int>(kKinds.size())) return false;
+    const DinKindLayout& layout = kKinds[static_cast<std::size_t>(kind - 1)];
+    dialog.setHelpContext(hcCalcDialog);
+    switch (kind) {
+        case 1: {
+            auto& r = records.distance;
+            BuildSharedLayout(dialog, layout,
+                              {r.Frequency, r.TransmitterPower, r.AntennaGain, r.CableLoss,
+                               r.GainReference, r.RadiatedPower, r.SafetyDistance});
+            break;
+        }
+        case 2: {
+            auto& r = records.distanceEg;
+            BuildSharedLayout(dialog, layout,
+                              {r.FieldStrength, r.TransmitterPower, r.AntennaGain, r.CableLoss,
+                               r.GainReference, r.RadiatedPower, r.SafetyDistance});
+            break;
+        }
+        case 3:
+            BuildFieldStrengthLayout(dialog, records.field);
+            break;
+        case 4: {
+            auto& r = records.maxPower;
+            BuildSharedLayout(dialog, layout,
+                              {r.Frequency, r.Distance, r.AntennaGain, r.CableLoss, r.GainReference,
+                               r.RadiatedPower, r.MaxPower});
+            break;
+        }
+        case 5: {
+            auto& r = records.maxPowerEg;
+            BuildSharedLayout(dialog, layout,
+                              {r.FieldStrength, r.Distance, r.AntennaGain, r.CableLoss,
+                               r.GainReference, r.RadiatedPower, r.MaxPower});
+            break;
+        }
+    }
+    dialog.SetData();
+    return true;
+}
+
+}  // namespace sora
