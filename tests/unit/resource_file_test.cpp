@@ -57,6 +57,9 @@ const char* const kGoodFile =
     "  size 40 10\r\n"
     "  help 6\r\n"
     "  text 2 2 38 4 \"Zeile 1\\nZeile 2\" center\r\n"
+    "  text 2 4 38 7\r\n"
+    "    row \"Tabelle ┌─┐\"\r\n"
+    "    row \"\"\r\n"
     "  button 15 7 25 9 \"O~K~\" 10 default\r\n"
     "end\r\n";
 
@@ -80,12 +83,15 @@ TEST_F(ResourceFileTest, LoadsAStatusLineAndADialogByKey) {
     EXPECT_EQ(dialog->width, 40);
     EXPECT_EQ(dialog->height, 10);
     EXPECT_EQ(dialog->helpCtx, 6);
-    ASSERT_EQ(dialog->views.size(), 2u);
+    ASSERT_EQ(dialog->views.size(), 3u);
     const auto& text = std::get<StoredStaticText>(dialog->views[0]);
-    EXPECT_EQ(text.text, "Zeile 1\nZeile 2");
+    EXPECT_EQ(text.rows, (std::vector<std::string>{"Zeile 1", "Zeile 2"}));
     EXPECT_TRUE(text.centred);
     EXPECT_EQ(text.bounds.Height(), 2);
-    const auto& button = std::get<StoredButton>(dialog->views[1]);
+    const auto& table = std::get<StoredStaticText>(dialog->views[1]);
+    EXPECT_EQ(table.rows, (std::vector<std::string>{"Tabelle ┌─┐", ""}));
+    EXPECT_FALSE(table.centred);
+    const auto& button = std::get<StoredButton>(dialog->views[2]);
     EXPECT_EQ(button.title, "O~K~");
     EXPECT_EQ(button.command, 10);
     EXPECT_TRUE(button.isDefault);
@@ -109,7 +115,7 @@ TEST_F(ResourceFileTest, ReadsTheObjectAnewEachTime) {
 
     const auto dialog = file.GetAs<StoredDialog>("ABOUTBOX");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(std::get<StoredStaticText>(dialog->views[0]).text, "Reihe 1\nZeile 2");
+    EXPECT_EQ(std::get<StoredStaticText>(dialog->views[0]).rows[0], "Reihe 1");
 }
 
 TEST_F(ResourceFileTest, ReportsEachErrorOnceWithItsStatus) {
@@ -135,6 +141,11 @@ TEST_F(ResourceFileTest, ReportsEachErrorOnceWithItsStatus) {
         {"text not closed", header + dialogHead + "  title \"Box\nend\n",
          StreamStatus::AccessError},
         {"view outside the dialog", header + dialogHead + "  text 1 1 21 2 \"x\"\nend\n",
+         StreamStatus::AccessError},
+        {"more rows than the text is high",
+         header + dialogHead + "  text 1 1 5 2 \"x\"\n  row \"y\"\nend\n",
+         StreamStatus::AccessError},
+        {"row without a text", header + dialogHead + "  row \"y\"\nend\n",
          StreamStatus::AccessError},
         {"no size before views",
          header + "object BOX Dialog\n  text 1 1 5 2 \"x\"\n  size 20 6\nend\n",

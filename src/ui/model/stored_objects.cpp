@@ -49,19 +49,50 @@ bool ReadStatusItem(const ResourceStatement& statement, StatusRange& range) {
     return true;
 }
 
-bool ReadDialogView(const ResourceStatement& statement, StoredDialog& dialog) {
-    const auto& t = statement.tokens;
-    if (statement.Keyword() == "text") {
-        // text x1 y1 x2 y2 "<text>" [center]
-        const std::size_t n = statement.ArgumentCount();
-        if ((n != 5 && n != 6) || !t[5].quoted) return false;
-        if (n == 6 && !IsWord(t[6], "center")) return false;
-        const auto bounds = Bounds(t, 1, dialog.width, dialog.height);
-        if (!bounds) return false;
-        dialog.views.push_back(StoredStaticText{*bounds, t[5].text, n == 6});
-        return true;
+std::vector<std::string> SplitRows(const std::string& text) {
+    std::vector<std::string> rows(1);
+    for (const char c : text) {
+        if (c == '\n') {
+            rows.emplace_back();
+        } else {
+            rows.back().push_back(c);
+        }
     }
+    return rows;
+}
+
+bool ReadText(const ResourceStatement& statement, StoredDialog& dialog) {
+    // text x1 y1 x2 y2 ["<text>"] [center]
+    const auto& t = statement.tokens;
+    const std::size_t n = statement.ArgumentCount();
+    if (n < 4 || n > 6) return false;
+    const auto bounds = Bounds(t, 1, dialog.width, dialog.height);
+    if (!bounds) return false;
+    StoredStaticText view{*bounds, {}, false};
+    std::size_t next = 5;
+    if (next <= n && t[next].quoted) view.rows = SplitRows(t[next++].text);
+    if (next <= n && IsWord(t[next], "center")) {
+        view.centred = true;
+        ++next;
+    }
+    if (next != n + 1 || int(view.rows.size()) > view.bounds.Height()) return false;
+    dialog.views.push_back(std::move(view));
+    return true;
+}
+
+bool ReadRow(const ResourceStatement& statement, StoredDialog& dialog) {
+    // row "<text>", one more row of the text just before
+    if (statement.ArgumentCount() != 1 || !statement.tokens[1].quoted) return false;
+    if (dialog.views.empty()) return false;
+    auto* text = std::get_if<StoredStaticText>(&dialog.views.back());
+    if (text == nullptr) return false;
+    for (std::string& row : SplitRows(statement.tokens[1].text)) text->rows.push_back(std::move(row));
+    return int(text->rows.size()) <= text->bounds.Height();
+}
+
+bool ReadButton(const ResourceStatement& statement, StoredDialog& dialog) {
     // button x1 y1 x2 y2 "<title>" <command> [default]
+    const auto& t = statement.tokens;
     const std::size_t n = statement.ArgumentCount();
     if ((n != 6 && n != 7) || !t[5].quoted) return false;
     if (n == 7 && !IsWord(t[7], "default")) return false;
@@ -122,8 +153,12 @@ std::unique_ptr<StoredObject> ReadStoredDialog(const std::vector<ResourceStateme
             const auto ctx = ParseResourceNumber(t[1], kMaxWord);
             if (!ctx) return nullptr;
             dialog->helpCtx = static_cast<std::uint16_t>(*ctx);
-        } else if (keyword == "text" || keyword == "button") {
-            if (!sized || !ReadDialogView(statement, *dialog)) return nullptr;
+        } else if (keyword == "text") {
+            if (!sized || !ReadText(statement, *dialog)) return nullptr;
+        } else if (keyword == "row") {
+            if (!ReadRow(statement, *dialog)) return nullptr;
+        } else if (keyword == "button") {
+            if (!sized || !ReadButton(statement, *dialog)) return nullptr;
         } else {
             return nullptr;
         }

@@ -8,21 +8,11 @@
 #include <variant>
 #include <vector>
 
+#include "ui/model/classic_rect.h"
 #include "ui/model/resource_file.h"
 #include "ui/model/status_line_def.h"
 
 namespace sora::ui {
-
-// Classic bounds relative to the dialog's top-left corner, its frame included; x2 and y2
-// lie just outside.
-struct ClassicRect {
-    int x1 = 0;
-    int y1 = 0;
-    int x2 = 0;
-    int y2 = 0;
-    int Width() const { return x2 - x1; }
-    int Height() const { return y2 - y1; }
-};
 
 struct StoredStatusLine : StoredObject {
     StatusLineDef line;
@@ -30,8 +20,8 @@ struct StoredStatusLine : StoredObject {
 
 struct StoredStaticText {
     ClassicRect bounds;
-    std::string text;  // "\n" starts a new row
-    bool centred = false;
+    std::vector<std::string> rows;  // at most as many as the bounds are high
+    bool centred = false;           // each row centred in the bounds' width
 };
 
 struct StoredButton {
