@@ -127,6 +127,12 @@ void StatusLineView::onMouseDown(finalcut::FMouseEvent* event) {
     redraw();
 }
 
+void StatusLineView::onMouseDoubleClick(finalcut::FMouseEvent* event) {
+    // Two presses in quick succession (also on two items, when the toolkit takes them for
+    // one place) are two presses here.
+    onMouseDown(event);
+}
+
 void StatusLineView::onMouseUp(finalcut::FMouseEvent* event) {
     if (event->getButton() != finalcut::MouseButton::Left) return;
     const int pressed = std::exchange(pressedItem_, -1);

@@ -41,6 +41,7 @@ private:
     void draw() override;
     void adjustSize() override;
     void onMouseDown(finalcut::FMouseEvent* event) override;
+    void onMouseDoubleClick(finalcut::FMouseEvent* event) override;
     void onMouseUp(finalcut::FMouseEvent* event) override;
     int ItemAt(int column) const;
 
