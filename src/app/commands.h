@@ -9,6 +9,7 @@ namespace sora {
 enum Command : std::uint16_t {
     cmNone = 0,
     cmQuit = 1,
+    cmMenu = 3,  // selects the menu bar's first entry, as F10 does
     cmClose = 4,
     cmZoom = 5,
     cmResize = 6,

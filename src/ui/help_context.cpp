@@ -3,12 +3,24 @@
 #include <final/final.h>
 
 namespace sora::ui {
+namespace {
+
+std::uint16_t OwnHelpContext(const finalcut::FWidget* w) {
+    if (const auto* carrier = dynamic_cast<const HelpContextCarrier*>(w)) {
+        return carrier->helpContext();
+    }
+    // The item that opens a menu is made by the toolkit; it takes the menu's context.
+    if (const auto* item = dynamic_cast<const finalcut::FMenuItem*>(w)) {
+        if (item->hasMenu()) return OwnHelpContext(item->getMenu());
+    }
+    return 0;
+}
+
+}  // namespace
 
 std::uint16_t HelpContextOf(const finalcut::FWidget* w) {
     for (; w != nullptr; w = w->getParentWidget()) {
-        if (const auto* carrier = dynamic_cast<const HelpContextCarrier*>(w)) {
-            if (carrier->helpContext() != 0) return carrier->helpContext();
-        }
+        if (const std::uint16_t ctx = OwnHelpContext(w); ctx != 0) return ctx;
     }
     return 0;
 }

@@ -1,0 +1,74 @@
+#include "app/program.h"
+
+#include <final/final.h>
+
+#include "app/app_texts.h"
+#include "app/calc_app.h"
+#include "app/stream_error_report.h"
+#include "ui/model/resource_file.h"
+#include "ui/model/stored_objects.h"
+
+namespace sora {
+namespace {
+
+// The steps below that are empty join with later parts of the program; each is called at
+// its place in the start-up.
+
+// The printer port or .PRN file, chosen once per run before the application exists.
+// Joins with the printer output: InitPrinterOutput.
+void ChoosePrinterOutput() {}
+
+// "grenzw.txt" into LimitTables, before the screen is taken over, so that its conversion
+// errors go to the console. Returns the exit code to stop with, 0 to go on.
+// Joins with the limits file: LoadLimits.
+int LoadLimitTables() { return 0; }
+
+// Joins with the editor windows: the editors' prompts and error boxes.
+void InstallEditorDialogs() {}
+
+// All dialog data records to their example values.
+// Joins with the calculation dialogs: ResetAllDialogs.
+void ResetAllDialogData() {}
+
+// The hidden editor window whose editor is the clipboard, help context 88.
+// Joins with the editor windows; sets CalcApp::ClipWindow.
+void CreateClipboardWindow(CalcApp& /*app*/) {}
+
+// HsmLimitRecord and PsLimitRecord from the limit texts, each cut to 15 characters.
+// Joins with the limit dialogs.
+void FillLimitDialogRecords() {}
+
+// Deletes the .PRN file at the end when nothing was printed into it.
+// Joins with the printer output: DeleteEmptyPrnFile.
+void CleanUpPrinterOutput() {}
+
+}  // namespace
+
+int RunProgram(int argc, char* argv[]) {
+    ChoosePrinterOutput();
+    if (const int failure = LoadLimitTables(); failure != 0) return failure;
+    // There is no heap to cap on Linux: running out of memory when a window is made gives
+    // the out-of-memory box instead.
+    InstallEditorDialogs();
+    StreamErrorReporter streamErrors;
+    // The readers of all stored object types are registered with the resource file.
+    ui::ResourceFile resources(texts::kResourceFileName, ui::StandardResourceTypes());
+    {
+        // Command-line arguments are not interpreted, not even the toolkit's own.
+        int toolkitArgc = argc > 0 ? 1 : 0;
+        finalcut::FApplication framework(toolkitArgc, argv);
+        CalcApp app(framework, resources);
+        ResetAllDialogData();
+        CreateClipboardWindow(app);
+        app.show();
+        // Errors of the resource file, met before the screen was up, are shown now.
+        streamErrors.ScreenIsUp(app.Messages());
+        app.ExecStoredDialog(texts::kAboutBoxKey);
+        FillLimitDialogRecords();
+        framework.exec();
+    }
+    CleanUpPrinterOutput();
+    return 0;
+}
+
+}  // namespace sora

@@ -1,0 +1,237 @@
+#include "tmux_driver.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace sora::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto kKeyPause = 200ms;
+constexpr auto kPollInterval = 40ms;
+const char* const kSession = "main";
+
+std::string ShellQuote(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        if (c == '\'') {
+            quoted += "'\\''";
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
+}
+
+std::string UniqueSocketName() {
+    static int counter = 0;
+    return "sora-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+}
+
+fs::path MakeWorkDir() {
+    std::string pattern = (fs::temp_directory_path() / "sora-e2e-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+// send-keys -H takes every byte as an argument of its own, in hexadecimal.
+std::vector<std::string> HexBytes(const std::string& bytes) {
+    std::vector<std::string> hex;
+    char buffer[4];
+    for (const unsigned char c : bytes) {
+        std::snprintf(buffer, sizeof buffer, "%02x", c);
+        hex.emplace_back(buffer);
+    }
+    return hex;
+}
+
+}  // namespace
+
+TmuxDriver::TmuxDriver(DriverOptions options)
+    : options_(std::move(options)), workDir_(MakeWorkDir()), socket_(UniqueSocketName()) {
+    for (const auto& entry : fs::directory_iterator(options_.dataDir)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = entry.path().filename().string();
+        const auto& omitted = options_.omitDataFiles;
+        if (std::find(omitted.begin(), omitted.end(), name) != omitted.end()) continue;
+        fs::copy_file(entry.path(), workDir_ / name);
+    }
+    for (const auto& [name, content] : options_.files) {
+        std::ofstream(workDir_ / name, std::ios::binary | std::ios::trunc) << content;
+    }
+}
+
+TmuxDriver::~TmuxDriver() {
+    if (started_) Tmux({"kill-server"});
+    std::error_code ignored;
+    fs::remove_all(workDir_, ignored);
+}
+
+TmuxDriver::Result TmuxDriver::Tmux(std::vector<std::string> arguments) const {
+    // A private server without the user's configuration.
+    arguments.insert(arguments.begin(), {"tmux", "-L", socket_, "-f", "/dev/null"});
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeFds[1], STDOUT_FILENO);
+        ::dup2(pipeFds[1], STDERR_FILENO);
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        std::vector<char*> argv;
+        for (auto& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    Result result;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) {
+        result.output.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(pipeFds[0]);
+    int status = 0;
+    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+        result.exitCode = WEXITSTATUS(status);
+    }
+    return result;
+}
+
+void TmuxDriver::Start() {
+    const std::string command = "cd " + ShellQuote(workDir_.string()) + " && " +
+                                ShellQuote(options_.binary) +
+                                "; echo EXIT=$?; sleep 100000";
+    std::vector<std::string> arguments = {"new-session", "-d", "-s", kSession,
+                                          "-x", std::to_string(options_.width),
+                                          "-y", std::to_string(options_.height)};
+    std::map<std::string, std::string> environment = {{"LC_ALL", "C.UTF-8"}};
+    for (const auto& [name, value] : options_.environment) environment[name] = value;
+    for (const auto& [name, value] : environment) {
+        arguments.push_back("-e");
+        arguments.push_back(name + "=" + value);
+    }
+    arguments.push_back(command);
+    if (Tmux(arguments).exitCode != 0) throw std::runtime_error("tmux new-session failed");
+    started_ = true;
+}
+
+void TmuxDriver::SendKey(const std::string& key) {
+    Tmux({"send-keys", "-t", kSession, key});
+    std::this_thread::sleep_for(kKeyPause);
+}
+
+void TmuxDriver::SendKeys(const std::vector<std::string>& keys) {
+    for (const auto& key : keys) SendKey(key);
+}
+
+void TmuxDriver::Type(const std::string& text) {
+    Tmux({"send-keys", "-t", kSession, "-l", text});
+    std::this_thread::sleep_for(kKeyPause);
+}
+
+void TmuxDriver::Click(int column, int row, Button button) {
+    const std::string cell = std::to_string(static_cast<int>(button)) + ";" +
+                             std::to_string(column) + ";" + std::to_string(row);
+    for (const char* end : {"M", "m"}) {
+        std::vector<std::string> arguments = {"send-keys", "-t", kSession, "-H"};
+        for (auto& byte : HexBytes("\033[<" + cell + end)) arguments.push_back(std::move(byte));
+        Tmux(arguments);
+        std::this_thread::sleep_for(50ms);
+    }
+    std::this_thread::sleep_for(kKeyPause);
+}
+
+std::string TmuxDriver::Screen() const {
+    return Tmux({"capture-pane", "-p", "-t", kSession}).output;
+}
+
+std::vector<std::string> TmuxDriver::Lines() const {
+    std::vector<std::string> lines;
+    std::istringstream screen(Screen());
+    for (std::string line; std::getline(screen, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string TmuxDriver::Line(int row) const {
+    const auto lines = Lines();
+    if (row < 1 || row > static_cast<int>(lines.size())) return {};
+    return lines[static_cast<std::size_t>(row - 1)];
+}
+
+std::string TmuxDriver::ScreenWithAttributes() const {
+    return Tmux({"capture-pane", "-p", "-e", "-t", kSession}).output;
+}
+
+bool TmuxDriver::WaitUntil(const std::function<bool(const std::string&)>& condition,
+                           std::chrono::milliseconds timeout) const {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (condition(Screen())) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(kPollInterval);
+    }
+}
+
+bool TmuxDriver::WaitFor(const std::string& text, std::chrono::milliseconds timeout) const {
+    return WaitUntil(
+        [&text](const std::string& screen) { return screen.find(text) != std::string::npos; },
+        timeout);
+}
+
+bool TmuxDriver::WaitUntilGone(const std::string& text, std::chrono::milliseconds timeout) const {
+    return WaitUntil(
+        [&text](const std::string& screen) { return screen.find(text) == std::string::npos; },
+        timeout);
+}
+
+bool TmuxDriver::StaysAbsent(const std::string& text, std::chrono::milliseconds period) const {
+    return !WaitFor(text, period);
+}
+
+std::optional<int> TmuxDriver::WaitForExit(std::chrono::milliseconds timeout) const {
+    if (!WaitFor("EXIT=", timeout)) return std::nullopt;
+    const std::string screen = Screen();
+    return std::atoi(screen.c_str() + screen.find("EXIT=") + 5);
+}
+
+std::string TmuxDriver::PaneFormat(const std::string& format) const {
+    std::string value = Tmux({"display-message", "-p", "-t", kSession, format}).output;
+    while (!value.empty() && (value.back() == '\n' || value.back() == '\r')) value.pop_back();
+    return value;
+}
+
+int TmuxDriver::ProgramPid() const {
+    // The pane runs a shell; the program is its child while it runs.
+    const std::string shell = PaneFormat("#{pane_pid}");
+    std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+    std::error_code error;
+    const fs::path binary = fs::canonical(options_.binary, error);
+    for (int pid = 0; children >> pid;) {
+        if (fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", error) == binary) return pid;
+    }
+    return 0;
+}
+
+bool TmuxDriver::FileExists(const std::string& name) const {
+    return fs::exists(workDir_ / name);
+}
+
+std::string TmuxDriver::ReadFile(const std::string& name) const {
+    std::ifstream file(workDir_ / name, std::ios::binary);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+}  // namespace sora::e2e

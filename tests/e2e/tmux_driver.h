@@ -1,0 +1,97 @@
+#pragma once
+// Drives the real program in a terminal: a tmux server on a private socket, one session of
+// 80 x 25 cells, the program started in a fresh working directory that holds copies of the
+// shipped data files. Keys go in one at a time; the screen is read with capture-pane and
+// waited for with a deadline. Everything is removed again when the driver goes.
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sora::e2e {
+
+using namespace std::chrono_literals;
+
+struct DriverOptions {
+    // Shipped data files (by name) that are not copied into the working directory.
+    std::vector<std::string> omitDataFiles;
+    // Files written into the working directory after the copy: name -> content. A shipped
+    // file of that name is replaced.
+    std::map<std::string, std::string> files;
+    // Environment of the program, on top of the test's own.
+    std::map<std::string, std::string> environment;
+    int width = 80;
+    int height = 25;
+    std::string binary = SORA_BINARY;
+    std::string dataDir = SORA_DATA_DIR;
+};
+
+class TmuxDriver {
+public:
+    enum class Button { Left = 0, Middle = 1, Right = 2 };
+
+    explicit TmuxDriver(DriverOptions options = {});
+    ~TmuxDriver();
+    TmuxDriver(const TmuxDriver&) = delete;
+    TmuxDriver& operator=(const TmuxDriver&) = delete;
+
+    // Starts the program; the shell that ran it then prints "EXIT=<code>" and stays.
+    void Start();
+
+    // One key by its tmux name ("Enter", "Escape", "M-x", "F10", "S-F7", "C-F5", "BSpace"),
+    // then a short pause so that the program reads it on its own (a lone Escape needs it).
+    void SendKey(const std::string& key);
+    void SendKeys(const std::vector<std::string>& keys);
+    // Text typed literally.
+    void Type(const std::string& text);
+    // A press and release of a mouse button at a screen cell (1-based), as the terminal
+    // reports it in the SGR mouse protocol.
+    void Click(int column, int row, Button button = Button::Left);
+
+    // The screen as plain text, one line per row (UTF-8).
+    std::string Screen() const;
+    std::vector<std::string> Lines() const;
+    // Row 1 is the top row; empty when there is no such row.
+    std::string Line(int row) const;
+    // The screen with its colours and attributes as escape sequences.
+    std::string ScreenWithAttributes() const;
+
+    // Polls the screen until it holds text / satisfies condition; false at the deadline.
+    bool WaitFor(const std::string& text, std::chrono::milliseconds timeout = 5s) const;
+    bool WaitUntil(const std::function<bool(const std::string& screen)>& condition,
+                   std::chrono::milliseconds timeout = 5s) const;
+    bool WaitUntilGone(const std::string& text, std::chrono::milliseconds timeout = 5s) const;
+    // True when text does not appear during the whole period (for things that must not
+    // happen).
+    bool StaysAbsent(const std::string& text, std::chrono::milliseconds period) const;
+
+    // The program's exit code once it has ended; nullopt when it still runs at the deadline.
+    std::optional<int> WaitForExit(std::chrono::milliseconds timeout = 5s) const;
+
+    // A tmux format of the pane, e.g. "#{alternate_on}".
+    std::string PaneFormat(const std::string& format) const;
+    // The program's process id; 0 when it does not run.
+    int ProgramPid() const;
+
+    const std::filesystem::path& WorkDir() const { return workDir_; }
+    bool FileExists(const std::string& name) const;
+    // The bytes of a file in the working directory; empty when it cannot be read.
+    std::string ReadFile(const std::string& name) const;
+
+private:
+    struct Result {
+        int exitCode = -1;
+        std::string output;
+    };
+    Result Tmux(std::vector<std::string> arguments) const;
+
+    DriverOptions options_;
+    std::filesystem::path workDir_;
+    std::string socket_;
+    bool started_ = false;
+};
+
+}  // namespace sora::e2e
