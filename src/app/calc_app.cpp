@@ -16,8 +16,8 @@ CalcApp* instance = nullptr;
 
 }  // namespace
 
-CalcApp::CalcApp(finalcut::FApplication& framework, ui::ResourceFile& resources)
-    : ui::Application(framework), resources_(resources) {
+CalcApp::CalcApp(finalcut::FApplication& framework, ui::ResourceFile& resources, CalcData& data)
+    : ui::Application(framework), resources_(resources), data_(data) {
     instance = this;
     // The desktop is this widget; then the status line and the menu bar, in that order.
     ShowStdStatusLine();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/calc_data.h"
 #include "app/commands.h"
 #include "ui/application.h"
 #include "ui/model/resource_file.h"
@@ -17,8 +18,8 @@ class ClockView;
 class CalcApp : public ui::Application {
 public:
     // Sets up desktop, status line ("STATUS" from resources), menu bar and clock. The
-    // resource file must outlive the application.
-    CalcApp(finalcut::FApplication& framework, ui::ResourceFile& resources);
+    // resource file and the calculators' data must outlive the application.
+    CalcApp(finalcut::FApplication& framework, ui::ResourceFile& resources, CalcData& data);
     ~CalcApp() override;
 
     // The one application, for the dialogs that need it; null before and after its life.
@@ -39,6 +40,9 @@ public:
     Command LimitsBoxResult = cmNone;
     // True while a help window is being prepared or shown.
     bool HelpInUse = false;
+
+    // The records, limits and quantities of the calculators.
+    CalcData& Data() { return data_; }
 
     // --- Status lines: each replaces the one shown, built or loaded anew --------------
     // "STATUS" from the resource file (never cached), else the built-in status line.
@@ -92,6 +96,7 @@ private:
     void OpenHelpWindow(std::uint16_t helpCtx);
 
     ui::ResourceFile& resources_;
+    CalcData& data_;
 };
 
 }  // namespace sora

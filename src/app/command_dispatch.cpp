@@ -2,9 +2,12 @@
 // one for the program's table, and one function per command.
 #include "app/app_texts.h"
 #include "app/calc_app.h"
+#include "app/calc_dialog.h"
+#include "app/dialog_steps.h"
 #include "app/help_contexts.h"
 #include "ui/command_shell.h"
 #include "ui/desktop_window.h"
+#include "ui/gadgets/gadgets.h"
 #include "ui/message_box.h"
 #include "ui/screen_lines.h"
 
@@ -131,17 +134,23 @@ void CalcApp::ShowVfgLimits() {
 
 void CalcApp::ResetAll() {
     Messages().Show(MessageKind::Information, texts::kResetAll);
-    // Joins with the calculation dialogs: ResetAllDialogs.
+    ResetAllDialogs(data_);
 }
 
-void CalcApp::RunDinDialog(int /*dialogKind*/) {
-    // Joins with the DIN VDE 0848 dialogs: CreateDinDialog(kind), run through ExecModal
-    // without a data record, then destroyed.
+void CalcApp::RunDinDialog(int dialogKind) {
+    if (auto dialog = MakeView([&] { return CreateDinDialog(*this, dialogKind); })) {
+        ModalScope modal(*this);
+        dialog->Execute();
+    }
 }
 
-void CalcApp::RunVfgDialog(int /*dialogKind*/) {
-    // Joins with the Vfg. 306/97 dialogs: CreateVfgDialog(kind), run through ExecModal;
-    // after kind 9 the data-sheet notice is written to "datblatt.txt".
+void CalcApp::RunVfgDialog(int dialogKind) {
+    if (auto dialog = MakeView([&] { return CreateVfgDialog(*this, dialogKind); })) {
+        ModalScope modal(*this);
+        dialog->Execute();
+    }
+    // Whether or not anything was calculated: the maximum power makes no data sheet.
+    if (dialogKind == kVfgMaxPowerKind) WriteMaxPowerNotice(Messages());
 }
 
 void CalcApp::RunLimitDialog(int /*dialogKind*/) {
@@ -180,15 +189,15 @@ void CalcApp::ShowClipboard() {
 }
 
 void CalcApp::OpenCalendar() {
-    // Joins with the gadget windows: a calendar window, help context 8, on the desktop.
+    MakeView([&] { return ui::OpenCalendarWindow(Desktop(), hcCalendar); });
 }
 
 void CalcApp::OpenAsciiTable() {
-    // Joins with the gadget windows: a character-table window, help context 9.
+    MakeView([&] { return ui::OpenAsciiTableWindow(Desktop(), hcAsciiTable); });
 }
 
 void CalcApp::OpenCalculator() {
-    // Joins with the gadget windows: a pocket-calculator window, help context 10.
+    MakeView([&] { return ui::OpenCalculatorWindow(Desktop(), hcCalculator); });
 }
 
 }  // namespace sora

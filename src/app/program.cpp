@@ -2,11 +2,14 @@
 
 #include <final/final.h>
 
+#include <iostream>
+
 #include "app/app_texts.h"
 #include "app/calc_app.h"
 #include "app/stream_error_report.h"
 #include "ui/model/resource_file.h"
 #include "ui/model/stored_objects.h"
+#include "vfg30697/limits_file.h"
 
 namespace sora {
 namespace {
@@ -18,17 +21,9 @@ namespace {
 // Joins with the printer output: InitPrinterOutput.
 void ChoosePrinterOutput() {}
 
-// "grenzw.txt" into LimitTables, before the screen is taken over, so that its conversion
-// errors go to the console. Returns the exit code to stop with, 0 to go on.
-// Joins with the limits file: LoadLimits.
-int LoadLimitTables() { return 0; }
 
 // Joins with the editor windows: the editors' prompts and error boxes.
 void InstallEditorDialogs() {}
-
-// All dialog data records to their example values.
-// Joins with the calculation dialogs: ResetAllDialogs.
-void ResetAllDialogData() {}
 
 // The hidden editor window whose editor is the clipboard, help context 88.
 // Joins with the editor windows; sets CalcApp::ClipWindow.
@@ -46,7 +41,13 @@ void CleanUpPrinterOutput() {}
 
 int RunProgram(int argc, char* argv[]) {
     ChoosePrinterOutput();
-    if (const int failure = LoadLimitTables(); failure != 0) return failure;
+    // The calculators' records, limits and quantities live for the whole run.
+    static CalcData data;
+    // Before the screen is taken over, so that conversion errors go to the console; a
+    // limits file that cannot be read ends the program with its error number.
+    if (const int failure = LoadLimitsAtStartup(data.limits, std::cout); failure != 0) {
+        return failure;
+    }
     // There is no heap to cap on Linux: running out of memory when a window is made gives
     // the out-of-memory box instead.
     InstallEditorDialogs();
@@ -57,8 +58,8 @@ int RunProgram(int argc, char* argv[]) {
         // Command-line arguments are not interpreted, not even the toolkit's own.
         int toolkitArgc = argc > 0 ? 1 : 0;
         finalcut::FApplication framework(toolkitArgc, argv);
-        CalcApp app(framework, resources);
-        ResetAllDialogData();
+        CalcApp app(framework, resources, data);
+        ResetAllDialogs(data);
         CreateClipboardWindow(app);
         app.show();
         // Errors of the resource file, met before the screen was up, are shown now.

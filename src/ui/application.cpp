@@ -265,6 +265,14 @@ void Application::CloseActiveWindow() {
         return;
     }
     window->close();
+    // As on the classic desktop, the window behind it becomes the active one, so that
+    // the window commands go on working without a click.
+    for (finalcut::FDialog* next : DesktopWindows()) {
+        if (next != window && next->isShown() && !next->isModal()) {
+            ActivateWindow(*next);
+            break;
+        }
+    }
 }
 
 void Application::CloseAllWindows(const finalcut::FWidget* keep) {
