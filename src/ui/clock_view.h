@@ -14,7 +14,7 @@ public:
 
     explicit ClockView(finalcut::FWidget* menuBar);
 
-    // Redraws when the shown time has changed.
+    // Redraws when the shown time or the terminal's width has changed.
     void Update();
 
 private:

@@ -215,10 +215,13 @@ int TmuxDriver::ProgramPid() const {
     // The pane runs a shell; the program is its child while it runs.
     const std::string shell = PaneFormat("#{pane_pid}");
     std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+    // A wrapper script may have been started in its place and exec'd it.
     std::error_code error;
-    const fs::path binary = fs::canonical(options_.binary, error);
+    const fs::path binaries[] = {fs::canonical(options_.binary, error),
+                                 fs::canonical(SORA_BINARY, error)};
     for (int pid = 0; children >> pid;) {
-        if (fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", error) == binary) return pid;
+        const fs::path exe = fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", error);
+        if (exe == binaries[0] || exe == binaries[1]) return pid;
     }
     return 0;
 }

@@ -73,7 +73,8 @@ public:
 
     // A tmux format of the pane, e.g. "#{alternate_on}".
     std::string PaneFormat(const std::string& format) const;
-    // The program's process id; 0 when it does not run.
+    // The process id of the program (options' binary or SORA_BINARY); 0 when it does not
+    // run.
     int ProgramPid() const;
 
     const std::filesystem::path& WorkDir() const { return workDir_; }
