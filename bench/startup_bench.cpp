@@ -1,6 +1,8 @@
 // Start-up and memory of the whole program in a terminal: the time from the process
 // start to the first complete screen (the about box drawn, with menu bar and status line),
 // as the median of repeated runs in tmux, and the resident memory once it idles.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,8 +12,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <unistd.h>
 
 #include "tmux_driver.h"
 

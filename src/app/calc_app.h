@@ -15,9 +15,9 @@ class ClockView;
 }
 
 class CalcApp : public ui::Application {
-public:
-    // Sets up desktop, status line ("STATUS" from resources), menu bar and clock. The
-    // resource file must outlive the application.
+  public:
+    // Sets up desktop, status line ("STATUS" from resources) and menu bar, in that order.
+    // The resource file must outlive the application.
     CalcApp(finalcut::FApplication& framework, ui::ResourceFile& resources);
     ~CalcApp() override;
 
@@ -46,17 +46,20 @@ public:
     virtual void ShowHelpStatusLine();
     virtual void ShowDialogStatusLine();
 
+    // The clock in the last 9 columns of the top row.
+    void AddClock();
+
     // Loads the stored dialog under key and runs it modally; nothing happens when the
     // resource file does not hold it. Returns whether it was shown.
-    bool ExecStoredDialog(const std::string& key);
+    bool ShowStoredDialog(const std::string& key);
 
-protected:
+  protected:
     void DispatchCommand(Command command) override;
     void HelpRequested() override;
     void Idle() override;
     void OutOfMemory() override;
 
-private:
+  private:
     // The window layer's own commands; false when command is none of them.
     bool HandleStandardCommand(Command command);
     // The program's command table; false when command is not in it.

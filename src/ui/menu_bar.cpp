@@ -78,7 +78,8 @@ Menu* MenuBar::BuildMenu(const MenuItemDef& definition, finalcut::FWidget* paren
                 BuildMenu(item, menu, keyOwner);
                 break;
             case MenuItemDef::Kind::Command: {
-                auto* menuItem = new CommandMenuItem(ToToolkitHotText(texts[i]), menu, item.command);
+                auto* menuItem =
+                    new CommandMenuItem(ToToolkitHotText(texts[i]), menu, item.command);
                 menuItem->setHelpContext(item.helpCtx);
                 // A disabled item still runs by its hot letter in an open menu: check here.
                 menuItem->addCallback("clicked", [this, menuItem] {

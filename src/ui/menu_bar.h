@@ -21,25 +21,25 @@ bool ReleaseFocusOfClosedMenu();
 
 // A drop-down menu; its help context is also that of the item that opens it.
 class Menu final : public finalcut::FMenu, public HelpContextCarrier {
-public:
+  public:
     Menu(finalcut::FString&& label, finalcut::FWidget* parent, std::function<void()> help);
 
-private:
+  private:
     void onKeyPress(finalcut::FKeyEvent* event) override;
     std::function<void()> help_;
 };
 
 class CommandMenuItem final : public finalcut::FMenuItem, public HelpContextCarrier {
-public:
+  public:
     CommandMenuItem(finalcut::FString&& label, finalcut::FWidget* owner, std::uint16_t command);
     std::uint16_t command() const { return command_; }
 
-private:
+  private:
     std::uint16_t command_;
 };
 
 class MenuBar final : public finalcut::FMenuBar {
-public:
+  public:
     struct Hooks {
         std::function<void(std::uint16_t)> send;  // a chosen item's command
         std::function<bool()> open;               // whether the bar takes keys and clicks now
@@ -58,7 +58,7 @@ public:
     // Selects the first entry, as F10 does.
     void Activate();
 
-private:
+  private:
     Menu* BuildMenu(const MenuItemDef& definition, finalcut::FWidget* parent,
                     finalcut::FWidget* keyOwner);
     void GateEntryKeys(finalcut::FWidget* keyOwner);

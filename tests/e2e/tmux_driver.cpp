@@ -110,11 +110,12 @@ TmuxDriver::Result TmuxDriver::Tmux(std::vector<std::string> arguments) const {
 
 void TmuxDriver::Start() {
     const std::string command = "cd " + ShellQuote(workDir_.string()) + " && " +
-                                ShellQuote(options_.binary) +
-                                "; echo EXIT=$?; sleep 100000";
-    std::vector<std::string> arguments = {"new-session", "-d", "-s", kSession,
-                                          "-x", std::to_string(options_.width),
-                                          "-y", std::to_string(options_.height)};
+                                ShellQuote(options_.binary) + "; echo EXIT=$?; sleep 100000";
+    std::vector<std::string> arguments = {"new-session", "-d", "-s", kSession};
+    for (const auto& size : {std::make_pair("-x", options_.width), {"-y", options_.height}}) {
+        arguments.push_back(size.first);
+        arguments.push_back(std::to_string(size.second));
+    }
     std::map<std::string, std::string> environment = {{"LC_ALL", "C.UTF-8"}};
     for (const auto& [name, value] : options_.environment) environment[name] = value;
     for (const auto& [name, value] : environment) {
@@ -226,9 +227,7 @@ int TmuxDriver::ProgramPid() const {
     return 0;
 }
 
-bool TmuxDriver::FileExists(const std::string& name) const {
-    return fs::exists(workDir_ / name);
-}
+bool TmuxDriver::FileExists(const std::string& name) const { return fs::exists(workDir_ / name); }
 
 std::string TmuxDriver::ReadFile(const std::string& name) const {
     std::ifstream file(workDir_ / name, std::ios::binary);

@@ -30,7 +30,7 @@ struct DriverOptions {
 };
 
 class TmuxDriver {
-public:
+  public:
     enum class Button { Left = 0, Middle = 1, Right = 2 };
 
     explicit TmuxDriver(DriverOptions options = {});
@@ -82,7 +82,7 @@ public:
     // The bytes of a file in the working directory; empty when it cannot be read.
     std::string ReadFile(const std::string& name) const;
 
-private:
+  private:
     struct Result {
         int exitCode = -1;
         std::string output;
