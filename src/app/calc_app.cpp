@@ -59,7 +59,12 @@ void CalcApp::HelpRequested() {
     // cmHelp that arrives while help is shown passes on unchanged.
     if (HelpInUse) return;
     HelpInUse = true;
-    OpenHelpWindow(ui::CurrentHelpContext());
+    try {
+        OpenHelpWindow(ui::CurrentHelpContext());
+    } catch (...) {
+        HelpInUse = false;
+        throw;
+    }
     HelpInUse = false;
 }
 

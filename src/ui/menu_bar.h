@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "ui/help_context.h"
@@ -15,6 +16,7 @@
 namespace sora::ui {
 
 class GlobalKey;
+class MenuBar;
 
 // Takes the focus from an item of a menu that has closed; true when it did.
 bool ReleaseFocusOfClosedMenu();
@@ -22,11 +24,11 @@ bool ReleaseFocusOfClosedMenu();
 // A drop-down menu; its help context is also that of the item that opens it.
 class Menu final : public finalcut::FMenu, public HelpContextCarrier {
   public:
-    Menu(finalcut::FString&& label, finalcut::FWidget* parent, std::function<void()> help);
+    Menu(finalcut::FString&& label, finalcut::FWidget* parent, MenuBar& bar);
+    void onKeyPress(finalcut::FKeyEvent* event) override;
 
   private:
-    void onKeyPress(finalcut::FKeyEvent* event) override;
-    std::function<void()> help_;
+    MenuBar& bar_;
 };
 
 class CommandMenuItem final : public finalcut::FMenuItem, public HelpContextCarrier {
@@ -58,6 +60,12 @@ class MenuBar final : public finalcut::FMenuBar {
     // Selects the first entry, as F10 does.
     void Activate();
 
+    // A key pressed in an open menu: when it is a global key other than an entry's Alt key,
+    // closes the menus and runs it (the toolkit passes no global key while a menu is open).
+    // True when it did.
+    bool RunGlobalKey(finalcut::FKey key);
+    void RequestHelp() { hooks_.help(); }
+
   private:
     Menu* BuildMenu(const MenuItemDef& definition, finalcut::FWidget* parent,
                     finalcut::FWidget* keyOwner);
@@ -73,6 +81,7 @@ class MenuBar final : public finalcut::FMenuBar {
     std::vector<Menu*> menus_;  // in creation order: a submenu after its parent
     std::vector<CommandMenuItem*> items_;
     std::vector<GlobalKey*> keys_;
+    std::set<finalcut::FKey> entryKeys_;
 };
 
 }  // namespace sora::ui

@@ -116,7 +116,9 @@ TEST_F(MenusTest, EachMenuOpensWithItsItemsAndKeyTexts) {
         driver_.SendKeys({"Escape", "Escape", "Escape"});
         ASSERT_TRUE(driver_.WaitUntilGone("│ " + std::string(c.items.back().text)));
     }
-    // The menus are closed and the keys reach the program again.
+    // A shortcut key acts from inside an open submenu too.
+    driver_.SendKeys({"M-b", "g"});
+    ASSERT_TRUE(driver_.WaitFor("│ Grenzwerte anzeigen"));
     driver_.SendKey("M-x");
     EXPECT_EQ(driver_.WaitForExit(), 0);
 }
