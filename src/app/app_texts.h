@@ -16,8 +16,7 @@ inline const std::vector<std::string> kResetAll = {"Alle Eingabefelder werden",
 inline const std::vector<std::string> kProgramTitle = {"S O R A - B e r e c h n u n g e n",
                                                        "nach Vfg 306/97 und DIN VDE 0848", ""};
 inline constexpr ui::ClassicRect kProgramTitleBounds{17, 5, 63, 17};
-inline const std::vector<std::string> kVfgTitle = {"", "Sicherheitsabstände nach Vfg. 306/97",
-                                                   ""};
+inline const std::vector<std::string> kVfgTitle = {"", "Sicherheitsabstände nach Vfg. 306/97", ""};
 inline constexpr ui::ClassicRect kVfgTitleBounds{20, 5, 75, 17};
 
 // Shown above the prompt of the command shell.

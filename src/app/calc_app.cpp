@@ -27,7 +27,6 @@ CalcApp::CalcApp(finalcut::FApplication& framework, ui::ResourceFile& resources,
     // No tileable window exists yet.
     EnableCommand(cmTile, false);
     EnableCommand(cmCascade, false);
-    Clock = new ui::ClockView(menuBar());
 }
 
 CalcApp::~CalcApp() { instance = nullptr; }
@@ -43,7 +42,11 @@ void CalcApp::ShowHelpStatusLine() { InstallStatusLine(HelpStatusLine()); }
 
 void CalcApp::ShowDialogStatusLine() { InstallStatusLine(DialogStatusLine()); }
 
-bool CalcApp::ExecStoredDialog(const std::string& key) {
+void CalcApp::AddClock() {
+    if (Clock == nullptr) Clock = new ui::ClockView(menuBar());
+}
+
+bool CalcApp::ShowStoredDialog(const std::string& key) {
     const auto dialog = resources_.GetAs<ui::StoredDialog>(key);
     if (!dialog) return false;
     return MakeView([&] {
@@ -56,7 +59,12 @@ void CalcApp::HelpRequested() {
     // cmHelp that arrives while help is shown passes on unchanged.
     if (HelpInUse) return;
     HelpInUse = true;
-    OpenHelpWindow(ui::CurrentHelpContext());
+    try {
+        OpenHelpWindow(ui::CurrentHelpContext());
+    } catch (...) {
+        HelpInUse = false;
+        throw;
+    }
     HelpInUse = false;
 }
 

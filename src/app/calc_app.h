@@ -16,10 +16,17 @@ class ClockView;
 }
 
 class CalcApp : public ui::Application {
+<<<<<<< HEAD
 public:
     // Sets up desktop, status line ("STATUS" from resources), menu bar and clock. The
     // resource file and the calculators' data must outlive the application.
     CalcApp(finalcut::FApplication& framework, ui::ResourceFile& resources, CalcData& data);
+=======
+  public:
+    // Sets up desktop, status line ("STATUS" from resources) and menu bar, in that order.
+    // The resource file must outlive the application.
+    CalcApp(finalcut::FApplication& framework, ui::ResourceFile& resources);
+>>>>>>> frame
     ~CalcApp() override;
 
     // The one application, for the dialogs that need it; null before and after its life.
@@ -50,17 +57,20 @@ public:
     virtual void ShowHelpStatusLine();
     virtual void ShowDialogStatusLine();
 
+    // The clock in the last 9 columns of the top row.
+    void AddClock();
+
     // Loads the stored dialog under key and runs it modally; nothing happens when the
     // resource file does not hold it. Returns whether it was shown.
-    bool ExecStoredDialog(const std::string& key);
+    bool ShowStoredDialog(const std::string& key);
 
-protected:
+  protected:
     void DispatchCommand(Command command) override;
     void HelpRequested() override;
     void Idle() override;
     void OutOfMemory() override;
 
-private:
+  private:
     // The window layer's own commands; false when command is none of them.
     bool HandleStandardCommand(Command command);
     // The program's command table; false when command is not in it.

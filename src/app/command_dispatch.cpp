@@ -24,60 +24,140 @@ void CalcApp::DispatchCommand(Command command) {
 
 bool CalcApp::HandleStandardCommand(Command command) {
     switch (command) {
-        case cmQuit: Quit(); break;
-        case cmMenu: OpenMenuBar(); break;
-        case cmClose: CloseActiveWindow(); break;
-        case cmZoom: ZoomActiveWindow(); break;
-        case cmResize: MoveOrResizeActiveWindow(); break;
-        case cmNext: SelectNextWindow(); break;
-        case cmPrev: SelectPreviousWindow(); break;
-        case cmTile: TileWindows(); break;
-        case cmCascade: CascadeWindows(); break;
-        case cmDosShell: RunDosShell(); break;
-        case cmCloseAll: CloseAll(); break;
+        case cmQuit:
+            Quit();
+            break;
+        case cmMenu:
+            OpenMenuBar();
+            break;
+        case cmClose:
+            CloseActiveWindow();
+            break;
+        case cmZoom:
+            ZoomActiveWindow();
+            break;
+        case cmResize:
+            MoveOrResizeActiveWindow();
+            break;
+        case cmNext:
+            SelectNextWindow();
+            break;
+        case cmPrev:
+            SelectPreviousWindow();
+            break;
+        case cmTile:
+            TileWindows();
+            break;
+        case cmCascade:
+            CascadeWindows();
+            break;
+        case cmDosShell:
+            RunDosShell();
+            break;
+        case cmCloseAll:
+            CloseAll();
+            break;
         case cmCut:
         case cmCopy:
         case cmPaste:
         case cmUndo:
         case cmClear:
         case cmSave:
-        case cmSaveAs: ForwardToEditor(command); break;
-        default: return false;
+        case cmSaveAs:
+            ForwardToEditor(command);
+            break;
+        default:
+            return false;
     }
     return true;
 }
 
 bool CalcApp::HandleProgramCommand(Command command) {
     switch (command) {
-        case cmPrintFile: PrintFrontEditorFile(); break;
-        case cmDinDistance: RunDinDialog(1); break;
-        case cmDinDistanceEg: RunDinDialog(2); break;
-        case cmFieldStrengthEg: RunDinDialog(3); break;
-        case cmDinMaxPower: RunDinDialog(4); break;
-        case cmDinMaxPowerEg: RunDinDialog(5); break;
-        case cmVfgDistance: RunVfgDialog(6); break;
-        case cmVfgMaxPower: RunVfgDialog(9); break;
-        case cmNewHsmLimits: RunLimitDialog(7); break;
-        case cmNewPsLimits: RunLimitDialog(8); break;
-        case cmResetAll: ResetAll(); break;
-        case cmNewFile: NewEditorFile(); break;
-        case cmDataSheet: OpenEditorFile("datblatt.txt", hcDataSheet); break;
-        case cmResultText: OpenEditorFile("ergebnis.txt", hcResultText); break;
-        case cmInfoText: OpenEditorFile("info.txt", hcInfoText); break;
+        case cmPrintFile:
+            PrintFrontEditorFile();
+            break;
+        case cmDinDistance:
+            RunDinDialog(1);
+            break;
+        case cmDinDistanceEg:
+            RunDinDialog(2);
+            break;
+        case cmFieldStrengthEg:
+            RunDinDialog(3);
+            break;
+        case cmDinMaxPower:
+            RunDinDialog(4);
+            break;
+        case cmDinMaxPowerEg:
+            RunDinDialog(5);
+            break;
+        case cmVfgDistance:
+            RunVfgDialog(6);
+            break;
+        case cmVfgMaxPower:
+            RunVfgDialog(9);
+            break;
+        case cmNewHsmLimits:
+            RunLimitDialog(7);
+            break;
+        case cmNewPsLimits:
+            RunLimitDialog(8);
+            break;
+        case cmResetAll:
+            ResetAll();
+            break;
+        case cmNewFile:
+            NewEditorFile();
+            break;
+        case cmDataSheet:
+            OpenEditorFile("datblatt.txt", hcDataSheet);
+            break;
+        case cmResultText:
+            OpenEditorFile("ergebnis.txt", hcResultText);
+            break;
+        case cmInfoText:
+            OpenEditorFile("info.txt", hcInfoText);
+            break;
         case cmOpenFile:
-        case cmOpen: OpenFileDialog("*.*"); break;
-        case cmOpenTextFile: OpenFileDialog("*.txt"); break;
-        case cmShowClipboard: ShowClipboard(); break;
-        case cmProgramInfo: ShowProgramInfo(); break;
-        case cmVfgInfo: ShowVfgInfo(); break;
-        case cmToggleVideo: ToggleVideo(); break;
-        case cmAbout: ShowAboutBox(); break;
-        case cmShowVfgLimits: ShowVfgLimits(); break;
-        case cmShowDinLimits: ShowDinLimits(); break;
-        case cmCalendar: OpenCalendar(); break;
-        case cmAsciiTable: OpenAsciiTable(); break;
-        case cmCalculator: OpenCalculator(); break;
-        default: return false;
+        case cmOpen:
+            OpenFileDialog("*.*");
+            break;
+        case cmOpenTextFile:
+            OpenFileDialog("*.txt");
+            break;
+        case cmShowClipboard:
+            ShowClipboard();
+            break;
+        case cmProgramInfo:
+            ShowProgramInfo();
+            break;
+        case cmVfgInfo:
+            ShowVfgInfo();
+            break;
+        case cmToggleVideo:
+            ToggleVideo();
+            break;
+        case cmAbout:
+            ShowAboutBox();
+            break;
+        case cmShowVfgLimits:
+            ShowVfgLimits();
+            break;
+        case cmShowDinLimits:
+            ShowDinLimits();
+            break;
+        case cmCalendar:
+            OpenCalendar();
+            break;
+        case cmAsciiTable:
+            OpenAsciiTable();
+            break;
+        case cmCalculator:
+            OpenCalculator();
+            break;
+        default:
+            return false;
     }
     return true;
 }
@@ -112,7 +192,7 @@ void CalcApp::ForwardToEditor(Command /*command*/) {
 
 // --- The program's commands ------------------------------------------------------------
 
-void CalcApp::ShowAboutBox() { ExecStoredDialog(texts::kAboutBoxKey); }
+void CalcApp::ShowAboutBox() { ShowStoredDialog(texts::kAboutBoxKey); }
 
 void CalcApp::ShowProgramInfo() {
     ui::ShowMessageBox(*this, MessageKind::Information, texts::kProgramTitle,
@@ -125,7 +205,7 @@ void CalcApp::ShowVfgInfo() {
 
 void CalcApp::ToggleVideo() { ui::ToggleScreenLines(); }
 
-void CalcApp::ShowDinLimits() { ExecStoredDialog(texts::kDinLimitsBoxKey); }
+void CalcApp::ShowDinLimits() { ShowStoredDialog(texts::kDinLimitsBoxKey); }
 
 void CalcApp::ShowVfgLimits() {
     // Joins with the limits box: ShowLimitsBox, which stores the command that closed it in

@@ -11,6 +11,7 @@ using ui::Submenu;
 
 ui::MenuBarDef CalcMenuBar() {
     // Columns: text, [key text, key,] command, help context.
+    // clang-format off
     return {
         Submenu("~≡~", hcSystemMenu, {
             Item("~V~ersion",                 cmAbout,         hcAbout),
@@ -85,6 +86,7 @@ ui::MenuBarDef CalcMenuBar() {
             Item("~S~chließen...",     "Alt+F3",    "Alt+F3",   cmClose,  hcClose),
         }),
     };
+    // clang-format on
 }
 
 }  // namespace sora

@@ -60,11 +60,12 @@ int RunProgram(int argc, char* argv[]) {
         finalcut::FApplication framework(toolkitArgc, argv);
         CalcApp app(framework, resources, data);
         ResetAllDialogs(data);
+        app.AddClock();
         CreateClipboardWindow(app);
         app.show();
         // Errors of the resource file, met before the screen was up, are shown now.
         streamErrors.ScreenIsUp(app.Messages());
-        app.ExecStoredDialog(texts::kAboutBoxKey);
+        app.ShowStoredDialog(texts::kAboutBoxKey);
         FillLimitDialogRecords();
         framework.exec();
     }

@@ -14,7 +14,7 @@ void ReportStreamError(UserMessages& messages, ui::StreamStatus status);
 // the screen is up (the resource file is opened first) waits until ScreenIsUp; after that
 // every error is reported at once.
 class StreamErrorReporter {
-public:
+  public:
     StreamErrorReporter();
     ~StreamErrorReporter();
     StreamErrorReporter(const StreamErrorReporter&) = delete;
@@ -22,7 +22,7 @@ public:
 
     void ScreenIsUp(UserMessages& messages);
 
-private:
+  private:
     void Report(ui::StreamStatus status);
 
     UserMessages* messages_ = nullptr;

@@ -80,9 +80,7 @@ void Application::EnableCommand(Command command, bool enable) {
     statusLine_->Refresh();
 }
 
-bool Application::IsCommandEnabled(Command command) const {
-    return disabled_.count(command) == 0;
-}
+bool Application::IsCommandEnabled(Command command) const { return disabled_.count(command) == 0; }
 
 bool Application::TakesCommands() const {
     // The toolkit's own count covers modal dialogs not run through ExecModal.
@@ -205,9 +203,9 @@ void Application::TileWindows() {
                         int(getRootWidget()->getClientHeight())};
     const auto rects = TileRects(windows.size(), area, kMinWindowWidth, kMinWindowHeight);
     for (std::size_t i = 0; i < rects.size(); ++i) {
-        windows[i]->setGeometry(finalcut::FPoint{rects[i].x, rects[i].y},
-                                finalcut::FSize{std::size_t(rects[i].width),
-                                                std::size_t(rects[i].height)});
+        windows[i]->setGeometry(
+            finalcut::FPoint{rects[i].x, rects[i].y},
+            finalcut::FSize{std::size_t(rects[i].width), std::size_t(rects[i].height)});
     }
     RedrawAll();
 }
@@ -218,9 +216,9 @@ void Application::CascadeWindows() {
                         int(getRootWidget()->getClientHeight())};
     const auto rects = CascadeRects(windows.size(), area, kMinWindowWidth, kMinWindowHeight);
     for (std::size_t i = 0; i < rects.size(); ++i) {
-        windows[i]->setGeometry(finalcut::FPoint{rects[i].x, rects[i].y},
-                                finalcut::FSize{std::size_t(rects[i].width),
-                                                std::size_t(rects[i].height)});
+        windows[i]->setGeometry(
+            finalcut::FPoint{rects[i].x, rects[i].y},
+            finalcut::FSize{std::size_t(rects[i].width), std::size_t(rects[i].height)});
     }
     RedrawAll();
 }

@@ -24,7 +24,7 @@ class MenuBar;
 class StatusLineView;
 
 class Application : public finalcut::FWidget {
-public:
+  public:
     explicit Application(finalcut::FApplication& framework);
     ~Application() override;
     Application(const Application&) = delete;
@@ -42,13 +42,13 @@ public:
     // --- Modal views ------------------------------------------------------------------
     // Counts a modal view for as long as it lives; every nested loop of ours runs in one.
     class ModalScope {
-    public:
+      public:
         explicit ModalScope(Application& app) : app_(app) { ++app_.modalDepth_; }
         ~ModalScope() { --app_.modalDepth_; }
         ModalScope(const ModalScope&) = delete;
         ModalScope& operator=(const ModalScope&) = delete;
 
-    private:
+      private:
         Application& app_;
     };
     int ModalDepth() const { return modalDepth_; }
@@ -99,7 +99,7 @@ public:
     // Repaints the whole screen.
     void RedrawAll();
 
-protected:
+  protected:
     // The program's command table; runs only for commands HandleCommand lets through.
     virtual void DispatchCommand(Command command) = 0;
     // cmHelp, also while a modal view runs.
@@ -114,7 +114,7 @@ protected:
     void AddGlobalKey(std::string_view keyName, Command command);
     MenuBar* menuBar() { return menuBar_; }
 
-private:
+  private:
     void onTimer(finalcut::FTimerEvent* event) override;
     void adjustSize() override;
     void ActivateWindow(finalcut::FDialog& window);

@@ -9,6 +9,13 @@ ClockView::ClockView(finalcut::FWidget* menuBar) : finalcut::FLabel(menuBar) {
 }
 
 void ClockView::Update() {
+    // The menu bar does not pass a new terminal width on to its children: move along, and
+    // let the bar paint over the old place.
+    if (getX() != int(getDesktopWidth()) - kWidth + 1) {
+        adjustSize();
+        shown_.clear();
+        if (auto* bar = getParentWidget(); bar != nullptr && bar->isShown()) bar->redraw();
+    }
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

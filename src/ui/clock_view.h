@@ -9,15 +9,15 @@
 namespace sora::ui {
 
 class ClockView final : public finalcut::FLabel {
-public:
+  public:
     static constexpr int kWidth = 9;
 
     explicit ClockView(finalcut::FWidget* menuBar);
 
-    // Redraws when the shown time has changed.
+    // Redraws when the shown time or the terminal's width has changed.
     void Update();
 
-private:
+  private:
     void adjustSize() override;
     void resetColors() override;
 

@@ -1,6 +1,7 @@
 #include "ui/command_shell.h"
 
 // The system headers come first: the toolkit's headers define names that clash with them.
+// clang-format off
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 
 #include <final/final.h>
+// clang-format on
 
 namespace sora::ui {
 namespace {
@@ -28,7 +30,8 @@ std::string ShellPath() {
 
 void RunAndWait(const std::string& shell) {
     // Like system(): the shell gets Ctrl+C and Ctrl+\, the program does not.
-    struct sigaction ignore {}, oldInt {}, oldQuit {};
+    struct sigaction ignore {
+    }, oldInt{}, oldQuit{};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGINT, &ignore, &oldInt);

@@ -10,7 +10,7 @@
 namespace sora::ui {
 
 class GlobalKey final : public finalcut::FWidget {
-public:
+  public:
     using Action = std::function<void(finalcut::FAccelEvent*)>;
 
     GlobalKey(finalcut::FWidget* parent, finalcut::FKey key, Action action);
@@ -29,7 +29,7 @@ public:
     static std::vector<GlobalKey*> Intercept(finalcut::FWidget* parent, finalcut::FWidget* target,
                                              Action action);
 
-private:
+  private:
     struct Unlisted {};
     GlobalKey(finalcut::FWidget* parent, finalcut::FKey key, Action action, Unlisted);
 

@@ -68,7 +68,7 @@ std::optional<FKey> NamedKeyCode(const KeyChord& chord) {
     if (modifiers > 1) return std::nullopt;
     for (const NamedKey& key : kKeys) {
         if (chord.key != key.name) continue;
-        const FKey code = chord.shift ? key.shift
+        const FKey code = chord.shift  ? key.shift
                           : chord.ctrl ? key.ctrl
                           : chord.alt  ? key.alt
                                        : key.plain;

@@ -1,5 +1,6 @@
 #include "ui/menu_bar.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ui/global_key.h"
@@ -21,8 +22,8 @@ bool ReleaseFocusOfClosedMenu() {
     return true;
 }
 
-Menu::Menu(finalcut::FString&& label, finalcut::FWidget* parent, std::function<void()> help)
-    : finalcut::FMenu(std::move(label), parent), help_(std::move(help)) {}
+Menu::Menu(finalcut::FString&& label, finalcut::FWidget* parent, MenuBar& bar)
+    : finalcut::FMenu(std::move(label), parent), bar_(bar) {}
 
 void Menu::onKeyPress(finalcut::FKeyEvent* event) {
     // A closed menu takes no key: it goes on to the global keys.
@@ -31,10 +32,15 @@ void Menu::onKeyPress(finalcut::FKeyEvent* event) {
         event->ignore();
         return;
     }
-    // No global key works while a menu is open, so F1 is caught here.
+    // Help for the highlighted item.
     if (event->key() == finalcut::FKey::F1) {
         event->accept();
-        help_();
+        bar_.RequestHelp();
+        return;
+    }
+    // The toolkit's menu takes every key, so a global key is looked for first.
+    if (bar_.RunGlobalKey(event->key())) {
+        event->accept();
         return;
     }
     finalcut::FMenu::onKeyPress(event);
@@ -60,7 +66,7 @@ void MenuBar::Build(const MenuBarDef& definition, finalcut::FWidget* keyOwner) {
 
 Menu* MenuBar::BuildMenu(const MenuItemDef& definition, finalcut::FWidget* parent,
                          finalcut::FWidget* keyOwner) {
-    auto* menu = new Menu(ToToolkitHotText(definition.text), parent, hooks_.help);
+    auto* menu = new Menu(ToToolkitHotText(definition.text), parent, *this);
     menu->setHelpContext(definition.helpCtx);
     menus_.push_back(menu);
 
@@ -78,7 +84,8 @@ Menu* MenuBar::BuildMenu(const MenuItemDef& definition, finalcut::FWidget* paren
                 BuildMenu(item, menu, keyOwner);
                 break;
             case MenuItemDef::Kind::Command: {
-                auto* menuItem = new CommandMenuItem(ToToolkitHotText(texts[i]), menu, item.command);
+                auto* menuItem =
+                    new CommandMenuItem(ToToolkitHotText(texts[i]), menu, item.command);
                 menuItem->setHelpContext(item.helpCtx);
                 // A disabled item still runs by its hot letter in an open menu: check here.
                 menuItem->addCallback("clicked", [this, menuItem] {
@@ -108,6 +115,7 @@ void MenuBar::GateEntryKeys(finalcut::FWidget* keyOwner) {
             GlobalKey::Intercept(keyOwner, entry, [this, entry](finalcut::FAccelEvent* event) {
                 if (hooks_.open()) finalcut::FApplication::sendEvent(entry, event);
             });
+        for (GlobalKey* key : intercepted) entryKeys_.insert(key->key());
         keys_.insert(keys_.end(), intercepted.begin(), intercepted.end());
     }
 }
@@ -121,6 +129,30 @@ void MenuBar::EnableCommand(std::uint16_t command, bool enable) {
 void MenuBar::Activate() {
     finalcut::FAccelEvent event(finalcut::Event::Accelerator, getFocusWidget());
     finalcut::FMenuBar::onAccel(&event);
+}
+
+bool MenuBar::RunGlobalKey(finalcut::FKey key) {
+    // Alt plus an entry's hot letter stays the menus' own: it opens that entry's menu.
+    if (entryKeys_.count(key) != 0) return false;
+    const auto& accelerators = getRootWidget()->getAcceleratorList();
+    const auto found = std::find_if(accelerators.begin(), accelerators.end(), [key](const auto& a) {
+        return a.key == key && dynamic_cast<GlobalKey*>(a.object) != nullptr;
+    });
+    if (found == accelerators.end()) return false;
+    finalcut::FWidget* target = found->object;
+    // Close the open menus as Esc does, the innermost first.
+    for (auto it = menus_.rbegin(); it != menus_.rend(); ++it) {
+        if (!(*it)->isShown()) continue;
+        finalcut::FKeyEvent escape(finalcut::Event::KeyPress, finalcut::FKey::Escape);
+        (*it)->onKeyPress(&escape);
+    }
+    const bool closed = std::none_of(menus_.begin(), menus_.end(),
+                                     [](const Menu* menu) { return menu->isShown(); });
+    if (!closed) return false;
+    ReleaseFocusOfClosedMenu();
+    finalcut::FAccelEvent event(finalcut::Event::Accelerator, getFocusWidget());
+    finalcut::FApplication::sendEvent(target, &event);
+    return true;
 }
 
 void MenuBar::onAccel(finalcut::FAccelEvent* event) {

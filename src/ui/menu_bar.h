@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "ui/help_context.h"
@@ -15,31 +16,32 @@
 namespace sora::ui {
 
 class GlobalKey;
+class MenuBar;
 
 // Takes the focus from an item of a menu that has closed; true when it did.
 bool ReleaseFocusOfClosedMenu();
 
 // A drop-down menu; its help context is also that of the item that opens it.
 class Menu final : public finalcut::FMenu, public HelpContextCarrier {
-public:
-    Menu(finalcut::FString&& label, finalcut::FWidget* parent, std::function<void()> help);
-
-private:
+  public:
+    Menu(finalcut::FString&& label, finalcut::FWidget* parent, MenuBar& bar);
     void onKeyPress(finalcut::FKeyEvent* event) override;
-    std::function<void()> help_;
+
+  private:
+    MenuBar& bar_;
 };
 
 class CommandMenuItem final : public finalcut::FMenuItem, public HelpContextCarrier {
-public:
+  public:
     CommandMenuItem(finalcut::FString&& label, finalcut::FWidget* owner, std::uint16_t command);
     std::uint16_t command() const { return command_; }
 
-private:
+  private:
     std::uint16_t command_;
 };
 
 class MenuBar final : public finalcut::FMenuBar {
-public:
+  public:
     struct Hooks {
         std::function<void(std::uint16_t)> send;  // a chosen item's command
         std::function<bool()> open;               // whether the bar takes keys and clicks now
@@ -58,7 +60,13 @@ public:
     // Selects the first entry, as F10 does.
     void Activate();
 
-private:
+    // A key pressed in an open menu: when it is a global key other than an entry's Alt key,
+    // closes the menus and runs it (the toolkit passes no global key while a menu is open).
+    // True when it did.
+    bool RunGlobalKey(finalcut::FKey key);
+    void RequestHelp() { hooks_.help(); }
+
+  private:
     Menu* BuildMenu(const MenuItemDef& definition, finalcut::FWidget* parent,
                     finalcut::FWidget* keyOwner);
     void GateEntryKeys(finalcut::FWidget* keyOwner);
@@ -73,6 +81,7 @@ private:
     std::vector<Menu*> menus_;  // in creation order: a submenu after its parent
     std::vector<CommandMenuItem*> items_;
     std::vector<GlobalKey*> keys_;
+    std::set<finalcut::FKey> entryKeys_;
 };
 
 }  // namespace sora::ui

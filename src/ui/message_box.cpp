@@ -19,7 +19,7 @@ constexpr int kTextTop = 2;
 constexpr int kButtonWidth = 10;
 
 class MessageBox final : public finalcut::FDialog {
-public:
+  public:
     MessageBox(Application& app, MessageKind kind, const std::vector<std::string>& lines,
                std::optional<ClassicRect> bounds)
         : finalcut::FDialog(app.Desktop()), app_(app) {
@@ -45,12 +45,12 @@ public:
         }
         ok_ = new finalcut::FButton("&OK", this);
         const int buttonLeft = (box.Width() - kButtonWidth) / 2;
-        PlaceClassicButton(*ok_, {buttonLeft, box.Height() - 3, buttonLeft + kButtonWidth,
-                                  box.Height() - 1});
+        PlaceClassicButton(
+            *ok_, {buttonLeft, box.Height() - 3, buttonLeft + kButtonWidth, box.Height() - 1});
         ok_->addCallback("clicked", [this] { done(ResultCode::Accept); });
     }
 
-private:
+  private:
     void onShow(finalcut::FShowEvent*) override { ok_->setFocus(); }
 
     void onKeyPress(finalcut::FKeyEvent* event) override {
@@ -70,9 +70,12 @@ private:
 
 std::string MessageBoxTitle(MessageKind kind) {
     switch (kind) {
-        case MessageKind::Information: return "Information";
-        case MessageKind::Warning: return "Warnung";
-        case MessageKind::Error: return "Fehler";
+        case MessageKind::Information:
+            return "Information";
+        case MessageKind::Warning:
+            return "Warnung";
+        case MessageKind::Error:
+            return "Fehler";
     }
     return {};
 }

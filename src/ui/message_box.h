@@ -22,11 +22,11 @@ void ShowMessageBox(Application& app, MessageKind kind, const std::vector<std::s
 
 // The application's UserMessages: every message becomes a message box on the screen.
 class ScreenMessages final : public UserMessages {
-public:
+  public:
     explicit ScreenMessages(Application& app) : app_(app) {}
     void Show(MessageKind kind, const std::vector<std::string>& lines) override;
 
-private:
+  private:
     Application& app_;
 };
 

@@ -56,9 +56,10 @@ void InstallMouseButtonFilter() {
         auto& buffer = kb.getKeyBuffer();
         const finalcut::FKey key = kb.getKey();
         FilterReport(key, buffer);
-        const auto type = key == finalcut::FKey::X11mouse         ? finalcut::FMouse::MouseType::X11
-                          : key == finalcut::FKey::Extended_mouse ? finalcut::FMouse::MouseType::Sgr
-                                                                  : finalcut::FMouse::MouseType::Urxvt;
+        const auto type = key == finalcut::FKey::X11mouse ? finalcut::FMouse::MouseType::X11
+                          : key == finalcut::FKey::Extended_mouse
+                              ? finalcut::FMouse::MouseType::Sgr
+                              : finalcut::FMouse::MouseType::Urxvt;
         mouse.setRawData(type, buffer);
         kb.hasUnprocessedInput() = mouse.hasUnprocessedInput();
         // Queue the report at once, as the toolkit's own command does: the next report

@@ -8,8 +8,7 @@
 
 namespace sora::ui {
 
-StatusLineView::StatusLineView(finalcut::FWidget* parent, CommandSink send,
-                               EnabledQuery enabled)
+StatusLineView::StatusLineView(finalcut::FWidget* parent, CommandSink send, EnabledQuery enabled)
     : finalcut::FWindow(parent), send_(std::move(send)), enabled_(std::move(enabled)) {
     ignorePadding();
     setAlwaysOnTop();
@@ -85,10 +84,9 @@ void StatusLineView::draw() {
             if (!enabled) {
                 setColor(colors->menu_inactive_fg, bg);
             } else if (segment.hot) {
-                setColor(pressed ? colors->statusbar_active_hotkey_fg
-                                 : colors->statusbar_hotkey_fg,
-                         pressed ? colors->statusbar_active_hotkey_bg
-                                 : colors->statusbar_hotkey_bg);
+                setColor(
+                    pressed ? colors->statusbar_active_hotkey_fg : colors->statusbar_hotkey_fg,
+                    pressed ? colors->statusbar_active_hotkey_bg : colors->statusbar_hotkey_bg);
             } else {
                 setColor(fg, bg);
             }
@@ -108,8 +106,8 @@ void StatusLineView::draw() {
 
 void StatusLineView::adjustSize() {
     finalcut::FWindow::adjustSize();
-    setGeometry(finalcut::FPoint{1, int(getDesktopHeight())},
-                finalcut::FSize{getDesktopWidth(), 1}, false);
+    setGeometry(finalcut::FPoint{1, int(getDesktopHeight())}, finalcut::FSize{getDesktopWidth(), 1},
+                false);
 }
 
 int StatusLineView::ItemAt(int column) const {

@@ -16,7 +16,7 @@ namespace sora::ui {
 class GlobalKey;
 
 class StatusLineView final : public finalcut::FWindow {
-public:
+  public:
     using CommandSink = std::function<void(std::uint16_t)>;
     using EnabledQuery = std::function<bool(std::uint16_t)>;
 
@@ -30,7 +30,7 @@ public:
     // Redraws, e.g. after commands were enabled or disabled.
     void Refresh();
 
-private:
+  private:
     struct ShownItem {
         StatusItem item;
         int firstColumn = 0;  // 1-based, within the line

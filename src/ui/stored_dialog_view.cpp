@@ -11,7 +11,7 @@ namespace sora::ui {
 namespace {
 
 class StoredDialogView final : public finalcut::FDialog, public HelpContextCarrier {
-public:
+  public:
     StoredDialogView(Application& app, const StoredDialog& stored)
         : finalcut::FDialog(app.Desktop()), app_(app) {
         setText(finalcut::FString(stored.title));
@@ -29,7 +29,7 @@ public:
 
     std::uint16_t closingCommand() const { return closingCommand_; }
 
-private:
+  private:
     void AddText(const StoredStaticText& text) {
         // One label per row.
         for (std::size_t i = 0; i < text.rows.size(); ++i) {
@@ -41,7 +41,8 @@ private:
     }
 
     void AddButton(const StoredButton& stored) {
-        auto* button = new finalcut::FButton(finalcut::FString(ToToolkitHotText(stored.title)), this);
+        auto* button =
+            new finalcut::FButton(finalcut::FString(ToToolkitHotText(stored.title)), this);
         PlaceClassicButton(*button, stored.bounds);
         const std::uint16_t command = stored.command;
         button->addCallback("clicked", [this, command] {

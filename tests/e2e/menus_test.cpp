@@ -11,7 +11,7 @@ namespace {
 
 // The program after its about box was closed.
 class MenusTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         driver_.Start();
         ASSERT_TRUE(driver_.WaitFor("Hilfe zu jedem Menüpunkt"));
@@ -43,34 +43,62 @@ struct MenuCase {
 
 TEST_F(MenusTest, EachMenuOpensWithItsItemsAndKeyTexts) {
     const std::vector<MenuCase> cases = {
-        {"≡", {"F10", "Enter"},
-         {{"Version", ""}, {"CopyRight", ""}, {"Kalender", ""}, {"Ascii Tabelle", ""},
-          {"Taschenrechner", ""}, {"Info-Text", ""}, {"Grenzwerte Vfg 306/97", ""},
+        {"≡",
+         {"F10", "Enter"},
+         {{"Version", ""},
+          {"CopyRight", ""},
+          {"Kalender", ""},
+          {"Ascii Tabelle", ""},
+          {"Taschenrechner", ""},
+          {"Info-Text", ""},
+          {"Grenzwerte Vfg 306/97", ""},
           {"Grenzwerte VDE 0848", ""}}},
-        {"Bearbeitung", {"M-b"},
-         {{"Sicherheitsabstand Vfg306/97", ""}, {"Max. Sendeleistung Vfg306/97", ""},
-          {"Sicherheitsabstand DIN VDE 0848", ""}, {"Sicherheitsabstand Eg beliebig", ""},
-          {"Ersatzfeldstärke Eg", ""}, {"max.Sendeleistung DIN VDE 0848", ""},
-          {"max.Sendeleistung Eg beliebig", ""}, {"Grenzwerte", "►"}, {"Drucken", "F9"},
+        {"Bearbeitung",
+         {"M-b"},
+         {{"Sicherheitsabstand Vfg306/97", ""},
+          {"Max. Sendeleistung Vfg306/97", ""},
+          {"Sicherheitsabstand DIN VDE 0848", ""},
+          {"Sicherheitsabstand Eg beliebig", ""},
+          {"Ersatzfeldstärke Eg", ""},
+          {"max.Sendeleistung DIN VDE 0848", ""},
+          {"max.Sendeleistung Eg beliebig", ""},
+          {"Grenzwerte", "►"},
+          {"Drucken", "F9"},
           {"Ende", "Alt+X"}}},
-        {"Grenzwerte", {"M-b", "g"},
-         {{"Grenzwerte anzeigen", "►"}, {"Grenzwerte ändern", "►"}}},
+        {"Grenzwerte", {"M-b", "g"}, {{"Grenzwerte anzeigen", "►"}, {"Grenzwerte ändern", "►"}}},
         // On 80 columns the third level covers part of the second.
-        {"Grenzwerte anzeigen", {"M-b", "g", "r"},
+        {"Grenzwerte anzeigen",
+         {"M-b", "g", "r"},
          {{"Grenzwerte Vfg 306/97", ""}, {"Grenzwerte VDE 0848", ""}}},
-        {"Grenzwerte ändern", {"M-b", "g", "z"},
+        {"Grenzwerte ändern",
+         {"M-b", "g", "z"},
          {{"Herzschrittmacher-Werte", ""}, {"Personenschutz-Werte", ""}}},
         {"Optionen", {"M-p"}, {{"Toggle video", ""}, {"DOS Shell", ""}}},
-        {"Editieren", {"M-e"},
-         {{"Ergebnis-Text", "Alt+E"}, {"Datenblatt", "Alt+D"}, {"Info-Text", "Alt+I"},
-          {"Vorhandene Datei", "F7"}, {"Neue Datei", "Shift+F7"}, {"Speichern", "Ctrl+F7"},
-          {"Speichern als", "Alt+F7"}, {"Rückgängig", "Alt+Back"},
-          {"Ausschneiden", "Shift+Del"}, {"Kopieren", "Ctrl+Ins"}, {"Einfügen", "Shift+Ins"},
-          {"Löschen", "Ctrl+Del"}, {"Zwischenablage anzeigen", ""}}},
-        {"Window", {"M-w"},
-         {{"Nebeneinander", ""}, {"Überlappend", ""}, {"Alle Schließen", ""},
-          {"Größe/Position", "Strg+F5"}, {"Vergrößern", "F5"}, {"Nächstes", "F6"},
-          {"Vorheriges", "Shift+F6"}, {"Schließen...", "Alt+F3"}}},
+        {"Editieren",
+         {"M-e"},
+         {{"Ergebnis-Text", "Alt+E"},
+          {"Datenblatt", "Alt+D"},
+          {"Info-Text", "Alt+I"},
+          {"Vorhandene Datei", "F7"},
+          {"Neue Datei", "Shift+F7"},
+          {"Speichern", "Ctrl+F7"},
+          {"Speichern als", "Alt+F7"},
+          {"Rückgängig", "Alt+Back"},
+          {"Ausschneiden", "Shift+Del"},
+          {"Kopieren", "Ctrl+Ins"},
+          {"Einfügen", "Shift+Ins"},
+          {"Löschen", "Ctrl+Del"},
+          {"Zwischenablage anzeigen", ""}}},
+        {"Window",
+         {"M-w"},
+         {{"Nebeneinander", ""},
+          {"Überlappend", ""},
+          {"Alle Schließen", ""},
+          {"Größe/Position", "Strg+F5"},
+          {"Vergrößern", "F5"},
+          {"Nächstes", "F6"},
+          {"Vorheriges", "Shift+F6"},
+          {"Schließen...", "Alt+F3"}}},
     };
     for (const MenuCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,7 +116,9 @@ TEST_F(MenusTest, EachMenuOpensWithItsItemsAndKeyTexts) {
         driver_.SendKeys({"Escape", "Escape", "Escape"});
         ASSERT_TRUE(driver_.WaitUntilGone("│ " + std::string(c.items.back().text)));
     }
-    // The menus are closed and the keys reach the program again.
+    // A shortcut key acts from inside an open submenu too.
+    driver_.SendKeys({"M-b", "g"});
+    ASSERT_TRUE(driver_.WaitFor("│ Grenzwerte anzeigen"));
     driver_.SendKey("M-x");
     EXPECT_EQ(driver_.WaitForExit(), 0);
 }

@@ -110,11 +110,12 @@ TmuxDriver::Result TmuxDriver::Tmux(std::vector<std::string> arguments) const {
 
 void TmuxDriver::Start() {
     const std::string command = "cd " + ShellQuote(workDir_.string()) + " && " +
-                                ShellQuote(options_.binary) +
-                                "; echo EXIT=$?; sleep 100000";
-    std::vector<std::string> arguments = {"new-session", "-d", "-s", kSession,
-                                          "-x", std::to_string(options_.width),
-                                          "-y", std::to_string(options_.height)};
+                                ShellQuote(options_.binary) + "; echo EXIT=$?; sleep 100000";
+    std::vector<std::string> arguments = {"new-session", "-d", "-s", kSession};
+    for (const auto& size : {std::make_pair("-x", options_.width), {"-y", options_.height}}) {
+        arguments.push_back(size.first);
+        arguments.push_back(std::to_string(size.second));
+    }
     std::map<std::string, std::string> environment = {{"LC_ALL", "C.UTF-8"}};
     for (const auto& [name, value] : options_.environment) environment[name] = value;
     for (const auto& [name, value] : environment) {
@@ -215,17 +216,18 @@ int TmuxDriver::ProgramPid() const {
     // The pane runs a shell; the program is its child while it runs.
     const std::string shell = PaneFormat("#{pane_pid}");
     std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+    // A wrapper script may have been started in its place and exec'd it.
     std::error_code error;
-    const fs::path binary = fs::canonical(options_.binary, error);
+    const fs::path binaries[] = {fs::canonical(options_.binary, error),
+                                 fs::canonical(SORA_BINARY, error)};
     for (int pid = 0; children >> pid;) {
-        if (fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", error) == binary) return pid;
+        const fs::path exe = fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", error);
+        if (exe == binaries[0] || exe == binaries[1]) return pid;
     }
     return 0;
 }
 
-bool TmuxDriver::FileExists(const std::string& name) const {
-    return fs::exists(workDir_ / name);
-}
+bool TmuxDriver::FileExists(const std::string& name) const { return fs::exists(workDir_ / name); }
 
 std::string TmuxDriver::ReadFile(const std::string& name) const {
     std::ifstream file(workDir_ / name, std::ios::binary);

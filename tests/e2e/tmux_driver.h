@@ -30,7 +30,7 @@ struct DriverOptions {
 };
 
 class TmuxDriver {
-public:
+  public:
     enum class Button { Left = 0, Middle = 1, Right = 2 };
 
     explicit TmuxDriver(DriverOptions options = {});
@@ -73,7 +73,8 @@ public:
 
     // A tmux format of the pane, e.g. "#{alternate_on}".
     std::string PaneFormat(const std::string& format) const;
-    // The program's process id; 0 when it does not run.
+    // The process id of the program (options' binary or SORA_BINARY); 0 when it does not
+    // run.
     int ProgramPid() const;
 
     const std::filesystem::path& WorkDir() const { return workDir_; }
@@ -81,7 +82,7 @@ public:
     // The bytes of a file in the working directory; empty when it cannot be read.
     std::string ReadFile(const std::string& name) const;
 
-private:
+  private:
     struct Result {
         int exitCode = -1;
         std::string output;

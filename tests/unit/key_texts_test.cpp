@@ -37,8 +37,8 @@ TEST(ParseKeyName, AcceptsTheProgramsKeyTexts) {
 }
 
 TEST(ParseKeyName, RefusesWhatNoKeyIs) {
-    for (const char* name : {"", "Alt+", "+X", "Meta+X", "F0", "F13", "F01", "Alt+Alt+X",
-                             "XY", "Alt+Ctrl"}) {
+    for (const char* name :
+         {"", "Alt+", "+X", "Meta+X", "F0", "F13", "F01", "Alt+Alt+X", "XY", "Alt+Ctrl"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(ParseKeyName(name).has_value());
     }
@@ -86,8 +86,7 @@ TEST(AlignMenuKeyTexts, PutsKeyTextsAtTheRightEdgeCountingCharacters) {
         "~E~nde" + std::string(17, ' ') + "F9",
     };
     EXPECT_EQ(AlignMenuKeyTexts(items), expected);
-    EXPECT_EQ(AlignMenuKeyTexts({{"~E~nde", "Alt+X"}}),
-              std::vector<std::string>{"~E~nde  Alt+X"});
+    EXPECT_EQ(AlignMenuKeyTexts({{"~E~nde", "Alt+X"}}), std::vector<std::string>{"~E~nde  Alt+X"});
 }
 
 }  // namespace

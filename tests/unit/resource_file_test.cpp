@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 // A temporary directory for one resource file, and a recorder installed as the stream
 // error routine.
 class ResourceFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "sora-res-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -136,8 +136,7 @@ TEST_F(ResourceFileTest, ReportsEachErrorOnceWithItsStatus) {
         {"object cut off", header + dialogHead + "  title \"Box\"\n", StreamStatus::ReadError},
         {"object runs into the next", header + dialogHead + "object NEXT Dialog\nend\n",
          StreamStatus::ReadError},
-        {"unknown statement", header + dialogHead + "  colour 3\nend\n",
-         StreamStatus::AccessError},
+        {"unknown statement", header + dialogHead + "  colour 3\nend\n", StreamStatus::AccessError},
         {"text not closed", header + dialogHead + "  title \"Box\nend\n",
          StreamStatus::AccessError},
         {"view outside the dialog", header + dialogHead + "  text 1 1 21 2 \"x\"\nend\n",

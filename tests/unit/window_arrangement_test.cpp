@@ -35,8 +35,8 @@ TEST(TileRects, StacksTwoWindowsAndSplitsFiveIntoTwoColumns) {
               (std::vector<CellRect>{{0, 0, 80, 11}, {0, 11, 80, 12}}));
     const auto five = TileRects(5, {0, 0, 80, 23}, 10, 3);
     ASSERT_EQ(five.size(), 5u);
-    EXPECT_EQ(five[0], (CellRect{0, 0, 40, 11}));   // the left column holds two
-    EXPECT_EQ(five[2], (CellRect{40, 0, 40, 7}));   // the right column holds three
+    EXPECT_EQ(five[0], (CellRect{0, 0, 40, 11}));  // the left column holds two
+    EXPECT_EQ(five[2], (CellRect{40, 0, 40, 7}));  // the right column holds three
     EXPECT_TRUE(TileRects(64, {0, 0, 80, 23}, 10, 3).empty());
 }
 

@@ -9,7 +9,7 @@
 namespace sora::ui {
 
 class BufferedReader {
-public:
+  public:
     static constexpr std::size_t kBufferSize = 3072;
 
     enum class LineResult { Line, End, Error };
@@ -32,7 +32,7 @@ public:
     // Reads on from offset, with the buffer refilled from the file.
     bool Seek(std::uint64_t offset);
 
-private:
+  private:
     bool Refill();
 
     int fd_ = -1;

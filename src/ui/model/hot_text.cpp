@@ -69,8 +69,7 @@ std::vector<std::string> AlignMenuKeyTexts(const std::vector<MenuLabel>& items) 
             texts.push_back(item.text);
             continue;
         }
-        const std::size_t used =
-            TextColumns(StripHotMarks(item.text)) + TextColumns(item.keyText);
+        const std::size_t used = TextColumns(StripHotMarks(item.text)) + TextColumns(item.keyText);
         texts.push_back(item.text + std::string(width - used, ' ') + item.keyText);
     }
     return texts;

@@ -16,7 +16,8 @@ std::string Lower(std::string_view text) {
 std::optional<std::string> CanonicalKey(std::string_view name) {
     const std::string lower = Lower(name);
     if (lower.size() == 1 && std::isalnum(static_cast<unsigned char>(lower[0]))) {
-        return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(lower[0]))));
+        return std::string(1,
+                           static_cast<char>(std::toupper(static_cast<unsigned char>(lower[0]))));
     }
     if (lower.size() >= 2 && lower.size() <= 3 && lower[0] == 'f') {
         int n = 0;
@@ -28,14 +29,29 @@ std::optional<std::string> CanonicalKey(std::string_view name) {
         return std::nullopt;
     }
     static const std::array<std::pair<const char*, const char*>, 23> kAliases{{
-        {"backspace", "Backspace"}, {"back", "Backspace"}, {"bksp", "Backspace"},
-        {"del", "Del"},             {"entf", "Del"},       {"ins", "Ins"},
-        {"einfg", "Ins"},           {"tab", "Tab"},        {"esc", "Esc"},
-        {"enter", "Enter"},         {"return", "Enter"},   {"space", "Space"},
-        {"home", "Home"},           {"pos1", "Home"},      {"end", "End"},
-        {"pgup", "PgUp"},           {"bildauf", "PgUp"},   {"pgdn", "PgDn"},
-        {"bildab", "PgDn"},         {"up", "Up"},          {"down", "Down"},
-        {"left", "Left"},           {"right", "Right"},
+        {"backspace", "Backspace"},
+        {"back", "Backspace"},
+        {"bksp", "Backspace"},
+        {"del", "Del"},
+        {"entf", "Del"},
+        {"ins", "Ins"},
+        {"einfg", "Ins"},
+        {"tab", "Tab"},
+        {"esc", "Esc"},
+        {"enter", "Enter"},
+        {"return", "Enter"},
+        {"space", "Space"},
+        {"home", "Home"},
+        {"pos1", "Home"},
+        {"end", "End"},
+        {"pgup", "PgUp"},
+        {"bildauf", "PgUp"},
+        {"pgdn", "PgDn"},
+        {"bildab", "PgDn"},
+        {"up", "Up"},
+        {"down", "Down"},
+        {"left", "Left"},
+        {"right", "Right"},
     }};
     for (const auto& [alias, canonical] : kAliases) {
         if (lower == alias) return std::string(canonical);

@@ -17,8 +17,7 @@ struct KeyChord {
     std::string key;
 
     bool operator==(const KeyChord& other) const {
-        return shift == other.shift && ctrl == other.ctrl && alt == other.alt &&
-               key == other.key;
+        return shift == other.shift && ctrl == other.ctrl && alt == other.alt && key == other.key;
     }
 };
 

@@ -27,8 +27,13 @@ inline MenuItemDef Item(std::string text, std::uint16_t command, std::uint16_t h
 
 inline MenuItemDef Item(std::string text, std::string keyText, std::string key,
                         std::uint16_t command, std::uint16_t helpCtx) {
-    return {MenuItemDef::Kind::Command, std::move(text), std::move(keyText), std::move(key),
-            command, helpCtx, {}};
+    return {MenuItemDef::Kind::Command,
+            std::move(text),
+            std::move(keyText),
+            std::move(key),
+            command,
+            helpCtx,
+            {}};
 }
 
 inline MenuItemDef Separator() { return {MenuItemDef::Kind::Separator, {}, {}, {}, 0, 0, {}}; }

@@ -86,8 +86,7 @@ std::unique_ptr<StoredObject> ResourceFile::Get(const std::string& key) {
                                 ? TokenizeResourceLine(line)
                                 : std::optional<std::vector<ResourceToken>>{};
         if (result == BufferedReader::LineResult::End ||
-            (tokens && !tokens->empty() && !(*tokens)[0].quoted &&
-             (*tokens)[0].text == "object")) {
+            (tokens && !tokens->empty() && !(*tokens)[0].quoted && (*tokens)[0].text == "object")) {
             // The object runs out before its "end".
             Fail(StreamStatus::ReadError);
             return nullptr;

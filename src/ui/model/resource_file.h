@@ -22,7 +22,7 @@ struct StoredObject {
 };
 
 class ResourceTypeRegistry {
-public:
+  public:
     // Builds the object from the statements of its body; nullptr when they are damaged.
     using Reader =
         std::function<std::unique_ptr<StoredObject>(const std::vector<ResourceStatement>&)>;
@@ -30,7 +30,7 @@ public:
     void Register(std::string typeName, Reader reader);
     const Reader* Find(const std::string& typeName) const;
 
-private:
+  private:
     std::map<std::string, Reader> readers_;
 };
 
@@ -38,7 +38,7 @@ inline constexpr const char* kResourceSignature = "SORA-RESOURCE";
 inline constexpr std::uint32_t kResourceVersion = 1;
 
 class ResourceFile {
-public:
+  public:
     // Opens the file and reads its index of keys; errors go to the stream error routine.
     ResourceFile(const std::string& path, ResourceTypeRegistry types);
 
@@ -60,7 +60,7 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     struct IndexEntry {
         std::string type;
         std::uint64_t bodyOffset = 0;

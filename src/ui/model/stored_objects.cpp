@@ -86,7 +86,8 @@ bool ReadRow(const ResourceStatement& statement, StoredDialog& dialog) {
     if (dialog.views.empty()) return false;
     auto* text = std::get_if<StoredStaticText>(&dialog.views.back());
     if (text == nullptr) return false;
-    for (std::string& row : SplitRows(statement.tokens[1].text)) text->rows.push_back(std::move(row));
+    for (std::string& row : SplitRows(statement.tokens[1].text))
+        text->rows.push_back(std::move(row));
     return int(text->rows.size()) <= text->bounds.Height();
 }
 
@@ -116,8 +117,8 @@ std::unique_ptr<StoredObject> ReadStoredStatusLine(const std::vector<ResourceSta
             const auto first = ParseResourceNumber(statement.tokens[1], kMaxWord);
             const auto last = ParseResourceNumber(statement.tokens[2], kMaxWord);
             if (!first || !last || *first > *last) return nullptr;
-            stored->line.ranges.push_back({static_cast<std::uint16_t>(*first),
-                                           static_cast<std::uint16_t>(*last), {}});
+            stored->line.ranges.push_back(
+                {static_cast<std::uint16_t>(*first), static_cast<std::uint16_t>(*last), {}});
         } else if (statement.Keyword() == "item") {
             if (stored->line.ranges.empty()) return nullptr;
             if (!ReadStatusItem(statement, stored->line.ranges.back())) return nullptr;

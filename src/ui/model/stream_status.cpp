@@ -25,13 +25,20 @@ void NotifyStreamError(StreamStatus status) {
 
 std::string StreamErrorText(StreamStatus status) {
     switch (status) {
-        case StreamStatus::Ok: return {};
-        case StreamStatus::AccessError: return "Stream-Zugriffsfehler";
-        case StreamStatus::InitError: return "Stream kann nicht initialisiert werden";
-        case StreamStatus::ReadError: return "Versuch, über das Streamende hinaus zu lesen";
-        case StreamStatus::WriteError: return "Stream kann nicht erweitert werden";
-        case StreamStatus::GetError: return "Versuch, unregistriertes Objekt zu lesen";
-        case StreamStatus::PutError: return "Versuch, unregistriertes Objekt zu schreiben";
+        case StreamStatus::Ok:
+            return {};
+        case StreamStatus::AccessError:
+            return "Stream-Zugriffsfehler";
+        case StreamStatus::InitError:
+            return "Stream kann nicht initialisiert werden";
+        case StreamStatus::ReadError:
+            return "Versuch, über das Streamende hinaus zu lesen";
+        case StreamStatus::WriteError:
+            return "Stream kann nicht erweitert werden";
+        case StreamStatus::GetError:
+            return "Versuch, unregistriertes Objekt zu lesen";
+        case StreamStatus::PutError:
+            return "Versuch, unregistriertes Objekt zu schreiben";
     }
     return {};
 }

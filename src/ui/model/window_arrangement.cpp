@@ -52,8 +52,7 @@ std::vector<CellRect> TileRects(std::size_t count, CellRect area, int minWidth, 
     return rects;
 }
 
-std::vector<CellRect> CascadeRects(std::size_t count, CellRect area, int minWidth,
-                                   int minHeight) {
+std::vector<CellRect> CascadeRects(std::size_t count, CellRect area, int minWidth, int minHeight) {
     if (count == 0) return {};
     const int frontOffset = static_cast<int>(count) - 1;
     if (area.width - frontOffset < minWidth || area.height - frontOffset < minHeight) return {};
@@ -61,8 +60,8 @@ std::vector<CellRect> CascadeRects(std::size_t count, CellRect area, int minWidt
     rects.reserve(count);
     for (int i = 0; i < static_cast<int>(count); ++i) {
         const int offset = frontOffset - i;
-        rects.push_back({area.x + offset, area.y + offset, area.width - offset,
-                         area.height - offset});
+        rects.push_back(
+            {area.x + offset, area.y + offset, area.width - offset, area.height - offset});
     }
     return rects;
 }

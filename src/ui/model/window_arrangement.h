@@ -25,7 +25,6 @@ std::vector<CellRect> TileRects(std::size_t count, CellRect area, int minWidth, 
 // Each window one cell right of and below the one behind it, all reaching the area's
 // bottom-right corner; the back window covers the whole area. Empty when the front window
 // would be smaller than minWidth x minHeight.
-std::vector<CellRect> CascadeRects(std::size_t count, CellRect area, int minWidth,
-                                   int minHeight);
+std::vector<CellRect> CascadeRects(std::size_t count, CellRect area, int minWidth, int minHeight);
 
 }  // namespace sora::ui
