@@ -16,17 +16,10 @@ class ClockView;
 }
 
 class CalcApp : public ui::Application {
-<<<<<<< HEAD
-public:
-    // Sets up desktop, status line ("STATUS" from resources), menu bar and clock. The
-    // resource file and the calculators' data must outlive the application.
-    CalcApp(finalcut::FApplication& framework, ui::ResourceFile& resources, CalcData& data);
-=======
   public:
     // Sets up desktop, status line ("STATUS" from resources) and menu bar, in that order.
-    // The resource file must outlive the application.
-    CalcApp(finalcut::FApplication& framework, ui::ResourceFile& resources);
->>>>>>> frame
+    // The resource file and the calculators' data must outlive the application.
+    CalcApp(finalcut::FApplication& framework, ui::ResourceFile& resources, CalcData& data);
     ~CalcApp() override;
 
     // The one application, for the dialogs that need it; null before and after its life.
