@@ -1,8 +1,12 @@
 #include "app/calc_app.h"
 
+#include <fstream>
+
 #include "app/app_texts.h"
+#include "app/help_file.h"
 #include "app/menu_table.h"
 #include "app/status_lines.h"
+#include "platform/program_path.h"
 #include "ui/clock_view.h"
 #include "ui/help_context.h"
 #include "ui/menu_bar.h"
@@ -69,10 +73,15 @@ void CalcApp::HelpRequested() {
 }
 
 void CalcApp::OpenHelpWindow(std::uint16_t /*helpCtx*/) {
-    // Joins with the help viewer: locate the help file and open it; if that fails, the
-    // error box "Die Hilfedatei %s kann nicht geöffnet werden"; else ShowHelpStatusLine,
-    // run the help window for helpCtx through ExecModal, then ShowDialogStatusLine when
-    // DialogStatusActive, else ShowStdStatusLine.
+    const std::string helpFile = LocateHelpFile(ProgramPath());
+    std::ifstream stream(helpFile);
+    if (!stream) {
+        Messages().Show(MessageKind::Error, {HelpFileErrorText(helpFile)});
+        return;
+    }
+    // Joins with the help viewer: ShowHelpStatusLine, the help window for helpCtx run
+    // through ExecModal, then ShowDialogStatusLine when DialogStatusActive, else
+    // ShowStdStatusLine.
 }
 
 void CalcApp::Idle() {

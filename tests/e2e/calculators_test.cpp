@@ -132,6 +132,18 @@ TEST_F(CalculatorsTest, ResetAsksFirstAndStatusLineFollowsTheFocusedControl) {
     EXPECT_NE(driver_.Line(25).find("F1Hilfe"), std::string::npos);
 }
 
+TEST_F(CalculatorsTest, F1InADialogAsksForHelpAndTheDialogStaysOpen) {
+    OpenDialog({"i"}, "Sicherheitsabstand nach DIN VDE 0848");
+    driver_.SendKey("F1");
+    // No help file ships yet: help says so and the dialog goes on.
+    ASSERT_TRUE(driver_.WaitFor("Die Hilfedatei VDE_help.hlp kann nicht geöffnet werden"))
+        << driver_.Screen();
+    driver_.SendKey("Enter");
+    ASSERT_TRUE(driver_.WaitUntilGone("Die Hilfedatei"));
+    EXPECT_NE(driver_.Screen().find("Sicherheitsabstand nach DIN VDE 0848"), std::string::npos);
+    EXPECT_NE(driver_.Line(25).find("Tab Eingabe"), std::string::npos);
+}
+
 TEST_F(CalculatorsTest, ShortcutKeysAndMenusDoNothingWhileADialogIsOpen) {
     OpenDialog({"i"}, "Sicherheitsabstand nach DIN VDE 0848");
     driver_.SendKeys({"M-w", "F9"});
