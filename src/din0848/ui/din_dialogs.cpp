@@ -11,7 +11,6 @@ namespace sora {
 
 namespace {
 
-using ui::Bounds;
 using ui::FormDialog;
 
 // Every caption in front of an input line is 34 characters, padded with blanks.
