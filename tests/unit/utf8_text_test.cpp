@@ -21,21 +21,5 @@ TEST(Utf8Text, DamagedBytesBecomeReplacementCharacters) {
     EXPECT_EQ(Utf8ToWide("\xC3(x"), L"\uFFFD(x");  // lead byte without continuation
 }
 
-TEST(Utf8Text, TildeHotLetterBecomesTheToolkitMark) {
-    struct Case {
-        const char* text;
-        const char* expected;
-    };
-    static const Case cases[] = {{"~R~echnen", "&Rechnen"},
-                                 {"Re~s~et", "Re&set"},
-                                 {"Ä~n~dern", "Ä&ndern"},
-                                 {"O~K~", "O&K"},
-                                 {"Ende", "Ende"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(TildeHotkeyToAmpersand(c.text), c.expected);
-    }
-}
-
 }  // namespace
 }  // namespace sora::ui

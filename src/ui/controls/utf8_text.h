@@ -22,24 +22,4 @@ inline std::string WideToUtf8(const std::wstring& wide) {
     return utf8;
 }
 
-// Turns the system's hot-letter mark "~R~echnen" into the toolkit's "&Rechnen". Only the
-// first marked letter counts; further tildes are dropped.
-inline std::string TildeHotkeyToAmpersand(const std::string& text) {
-    std::string result;
-    bool marked = false;
-    bool inside = false;
-    for (char c : text) {
-        if (c == '~') {
-            inside = !inside;
-            continue;
-        }
-        if (inside && !marked) {
-            result.push_back('&');
-            marked = true;
-        }
-        result.push_back(c);
-    }
-    return result;
-}
-
 }  // namespace sora::ui
