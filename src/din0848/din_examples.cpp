@@ -2,63 +2,50 @@
 
 namespace sora {
 
+namespace {
+
+template <typename Record>
+void SetAntennaExample(Record& record, const char* antennaGain, const char* cableLoss,
+                       std::uint16_t gainReference) {
+    record.AntennaGain = antennaGain;
+    record.CableLoss = cableLoss;
+    record.GainReference = gainReference;
+}
+
+}  // namespace
+
 void SetExampleValues(int kind, DinRecords& records) {
     switch (kind) {
-        case 1: {
-            auto& r = records.distance;
-            r.Frequency = "14";
-            r.TransmitterPower = "100";
-            r.AntennaGain = "7.7";
-            r.CableLoss = "0.78";
-            r.GainReference = 0;
-            r.RadiatedPower.clear();
-            r.SafetyDistance.clear();
+        case 1:
+            records.distance.Frequency = "14";
+            records.distance.TransmitterPower = "100";
+            SetAntennaExample(records.distance, "7.7", "0.78", 0);
             break;
-        }
-        case 2: {
-            auto& r = records.distanceEg;
-            r.FieldStrength = "10";
-            r.TransmitterPower = "100";
-            r.AntennaGain = "7.7";
-            r.CableLoss = "0.78";
-            r.GainReference = 0;
-            r.RadiatedPower.clear();
-            r.SafetyDistance.clear();
+        case 2:
+            records.distanceEg.FieldStrength = "10";
+            records.distanceEg.TransmitterPower = "100";
+            SetAntennaExample(records.distanceEg, "7.7", "0.78", 0);
             break;
-        }
-        case 3: {
-            auto& r = records.field;
-            r.TransmitterPower = "100";
-            r.AntennaGain = "3";
-            r.CableLoss = "1";
-            r.Distance = "5";
-            r.GainReference = 1;
-            r.AntennaType = 1;
-            r.RadiatedPower.clear();
-            r.ExpectedFieldStrength.clear();
+        case 3:
+            records.field.TransmitterPower = "100";
+            records.field.Distance = "5";
+            records.field.AntennaType = 1;
+            SetAntennaExample(records.field, "3", "1", 1);
             break;
-        }
-        case 4: {
-            auto& r = records.maxPower;
-            r.Frequency = "14";
-            r.Distance = "5";
-            r.AntennaGain = "3";
-            r.CableLoss = "1";
-            r.GainReference = 0;
+        case 4:
+            records.maxPower.Frequency = "14";
+            records.maxPower.Distance = "5";
+            SetAntennaExample(records.maxPower, "3", "1", 0);
             break;
-        }
-        case 5: {
-            auto& r = records.maxPowerEg;
-            r.FieldStrength = "10";
-            r.Distance = "5";
-            r.AntennaGain = "3";
-            r.CableLoss = "1";
-            r.GainReference = 0;
+        case 5:
+            records.maxPowerEg.FieldStrength = "10";
+            records.maxPowerEg.Distance = "5";
+            SetAntennaExample(records.maxPowerEg, "3", "1", 0);
             break;
-        }
         default:
-            break;
+            return;
     }
+    if (kind <= 3) ClearResultFields(kind, records);
 }
 
 void ClearResultFields(int kind, DinRecords& records) {

@@ -195,31 +195,32 @@ std::vector<finalcut::FDialog*> VisibleTileable(const std::vector<finalcut::FDia
     return tileable;
 }
 
+using Arrangement = std::vector<ClassicRect> (*)(std::size_t count, ClassicRect area, int minWidth,
+                                                 int minHeight);
+
+// Puts the windows at the rectangles the arrangement gives them on the desktop (in the
+// toolkit's cells, which count from 1). Nothing moves when they would be too small.
+void ArrangeWindows(const std::vector<finalcut::FDialog*>& windows,
+                    const finalcut::FWidget& desktop, Arrangement arrangement) {
+    const ClassicRect area{1, 1, 1 + int(desktop.getClientWidth()),
+                           1 + int(desktop.getClientHeight())};
+    const auto rects = arrangement(windows.size(), area, kMinWindowWidth, kMinWindowHeight);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        windows[i]->setGeometry(
+            finalcut::FPoint{rects[i].x1, rects[i].y1},
+            finalcut::FSize{std::size_t(rects[i].Width()), std::size_t(rects[i].Height())});
+    }
+}
+
 }  // namespace
 
 void Application::TileWindows() {
-    const auto windows = VisibleTileable(DesktopWindows());
-    const CellRect area{1, 1, int(getRootWidget()->getClientWidth()),
-                        int(getRootWidget()->getClientHeight())};
-    const auto rects = TileRects(windows.size(), area, kMinWindowWidth, kMinWindowHeight);
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        windows[i]->setGeometry(
-            finalcut::FPoint{rects[i].x, rects[i].y},
-            finalcut::FSize{std::size_t(rects[i].width), std::size_t(rects[i].height)});
-    }
+    ArrangeWindows(VisibleTileable(DesktopWindows()), *getRootWidget(), TileRects);
     RedrawAll();
 }
 
 void Application::CascadeWindows() {
-    const auto windows = VisibleTileable(DesktopWindows());
-    const CellRect area{1, 1, int(getRootWidget()->getClientWidth()),
-                        int(getRootWidget()->getClientHeight())};
-    const auto rects = CascadeRects(windows.size(), area, kMinWindowWidth, kMinWindowHeight);
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        windows[i]->setGeometry(
-            finalcut::FPoint{rects[i].x, rects[i].y},
-            finalcut::FSize{std::size_t(rects[i].width), std::size_t(rects[i].height)});
-    }
+    ArrangeWindows(VisibleTileable(DesktopWindows()), *getRootWidget(), CascadeRects);
     RedrawAll();
 }
 

@@ -15,7 +15,8 @@ void PlaceClassic(finalcut::FWidget& view, const ClassicRect& bounds);
 // A button inside a dialog; its classic bounds include the shadow.
 void PlaceClassicButton(finalcut::FButton& button, const ClassicRect& bounds);
 
-// A dialog of the classic size, centred on the desktop.
+// A dialog of the classic size, centred on the desktop; on a desktop smaller than the
+// dialog it starts at the top-left corner.
 void CentreClassicDialog(finalcut::FDialog& dialog, int width, int height);
 
 // A dialog at classic bounds within the desktop (x and y count from the desktop's

@@ -1,10 +1,9 @@
 #include "ui/form_dialog.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "app/commands.h"
-#include "ui/controls/placement.h"
+#include "ui/classic_geometry.h"
 #include "ui/controls/utf8_text.h"
 
 namespace sora::ui {
@@ -20,54 +19,46 @@ FormDialog::FormDialog(finalcut::FWidget* parent, const DialogFrame& frame)
     setText(finalcut::FString{Utf8ToWide(frame.title)});
     // The toolkit's title-bar menu offers only English items; "~E~nde" and Esc close.
     unsetTitlebarButtonVisibility();
-    const auto* root = getRootWidget();
-    const int desktopWidth = static_cast<int>(root->getClientWidth());
-    const int desktopHeight = static_cast<int>(root->getClientHeight());
-    const int height = frame.height + 1;
-    // On a desktop smaller than the form it starts at the top-left corner.
-    const int x = 1 + std::max(0, (desktopWidth - frame.width) / 2);
-    const int y = 1 + std::max(0, (desktopHeight - height) / 2);
-    setGeometry(finalcut::FPoint{x, y}, finalcut::FSize{static_cast<std::size_t>(frame.width),
-                                                        static_cast<std::size_t>(height)});
+    CentreClassicDialog(*this, frame.width, frame.height);
 }
 
 FormDialog::~FormDialog() { delOwnTimers(); }
 
-StaticText& FormDialog::AddStaticText(const Bounds& bounds, const std::string& text) {
+StaticText& FormDialog::AddStaticText(const ClassicRect& bounds, const std::string& text) {
     auto* control = new StaticText{this, text};
-    Place(*control, bounds);
+    PlaceClassic(*control, bounds);
     return *control;
 }
 
-FrameText& FormDialog::AddFrameText(const Bounds& bounds, const std::string& text) {
+FrameText& FormDialog::AddFrameText(const ClassicRect& bounds, const std::string& text) {
     auto* control = new FrameText{this, text};
-    Place(*control, bounds);
+    PlaceClassic(*control, bounds);
     return *control;
 }
 
-NumberInput& FormDialog::AddInput(const Bounds& bounds, std::uint16_t helpContext,
+NumberInput& FormDialog::AddInput(const ClassicRect& bounds, std::uint16_t helpContext,
                                   std::string& field) {
     auto* control = new NumberInput{this};
-    Place(*control, bounds);
+    PlaceClassic(*control, bounds);
     control->setHelpContext(helpContext);
     binding_.Bind(*control, field);
     return *control;
 }
 
-RadioCluster& FormDialog::AddRadioCluster(const Bounds& bounds,
+RadioCluster& FormDialog::AddRadioCluster(const ClassicRect& bounds,
                                           const std::vector<std::string>& items,
                                           std::uint16_t helpContext, std::uint16_t& field) {
     auto* control = new RadioCluster{this, items};
-    Place(*control, bounds);
+    PlaceClassic(*control, bounds);
     control->setHelpContext(helpContext);
     binding_.Bind(*control, field);
     return *control;
 }
 
-CommandButton& FormDialog::AddButton(const Bounds& bounds, const std::string& caption,
+CommandButton& FormDialog::AddButton(const ClassicRect& bounds, const std::string& caption,
                                      std::uint16_t command, bool isDefault) {
     auto* button = new CommandButton{this, caption, command};
-    PlaceWithShadow(*button, bounds);
+    PlaceClassicButton(*button, bounds);
     button->addCallback("clicked", [this, button] { HandleCommand(button->Command()); });
     buttons_.push_back(button);
     if (isDefault) {

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/controls/bounds.h"
+#include "ui/model/classic_rect.h"
 #include "ui/controls/command_button.h"
 #include "ui/controls/data_binding.h"
 #include "ui/controls/number_input.h"
@@ -47,13 +47,13 @@ class FormDialog : public finalcut::FDialog, public HelpContextCarrier {
     // Controls, inserted in the order of the calls (which is the tab order). The dialog
     // owns them. A data-carrying control is bound to its record field at insertion, so
     // the binding order is the insertion order.
-    StaticText& AddStaticText(const Bounds& bounds, const std::string& text);
-    FrameText& AddFrameText(const Bounds& bounds, const std::string& text);
-    NumberInput& AddInput(const Bounds& bounds, std::uint16_t helpContext, std::string& field);
-    RadioCluster& AddRadioCluster(const Bounds& bounds, const std::vector<std::string>& items,
+    StaticText& AddStaticText(const ClassicRect& bounds, const std::string& text);
+    FrameText& AddFrameText(const ClassicRect& bounds, const std::string& text);
+    NumberInput& AddInput(const ClassicRect& bounds, std::uint16_t helpContext, std::string& field);
+    RadioCluster& AddRadioCluster(const ClassicRect& bounds, const std::vector<std::string>& items,
                                   std::uint16_t helpContext, std::uint16_t& field);
     // caption with its hot letter in tildes ("~R~echnen"); bounds include the shadow.
-    CommandButton& AddButton(const Bounds& bounds, const std::string& caption,
+    CommandButton& AddButton(const ClassicRect& bounds, const std::string& caption,
                              std::uint16_t command, bool isDefault = false);
 
     // Record -> controls and controls -> record, over every bound control.

@@ -6,6 +6,7 @@
 
 #include "ui/application.h"
 #include "ui/classic_geometry.h"
+#include "ui/modal_box.h"
 #include "ui/model/hot_text.h"
 
 namespace sora::ui {
@@ -18,13 +19,11 @@ constexpr int kTextLeft = 3;
 constexpr int kTextTop = 2;
 constexpr int kButtonWidth = 10;
 
-class MessageBox final : public finalcut::FDialog {
+class MessageBox final : public ModalBox {
   public:
     MessageBox(Application& app, MessageKind kind, const std::vector<std::string>& lines,
                std::optional<ClassicRect> bounds)
-        : finalcut::FDialog(app.Desktop()), app_(app) {
-        setText(finalcut::FString(MessageBoxTitle(kind)));
-        setTitlebarButtonVisibility(false);
+        : ModalBox(app, MessageBoxTitle(kind)) {
         std::size_t longest = 0;
         for (const auto& line : lines) longest = std::max(longest, TextColumns(line));
         const ClassicRect box =
@@ -37,33 +36,12 @@ class MessageBox final : public finalcut::FDialog {
             CentreClassicDialog(*this, box.Width(), box.Height());
         }
         const int textWidth = box.Width() - kTextLeft - 2;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            auto* label = new finalcut::FLabel(finalcut::FString(lines[i]), this);
-            label->setAlignment(finalcut::Align::Center);
-            const int y = kTextTop + int(i);
-            PlaceClassic(*label, {kTextLeft, y, kTextLeft + textWidth, y + 1});
-        }
-        ok_ = new finalcut::FButton("&OK", this);
+        AddTextRows({kTextLeft, kTextTop, kTextLeft + textWidth, kTextTop + int(lines.size())},
+                    lines, true);
         const int buttonLeft = (box.Width() - kButtonWidth) / 2;
-        PlaceClassicButton(
-            *ok_, {buttonLeft, box.Height() - 3, buttonLeft + kButtonWidth, box.Height() - 1});
-        ok_->addCallback("clicked", [this] { done(ResultCode::Accept); });
+        AddButton({buttonLeft, box.Height() - 3, buttonLeft + kButtonWidth, box.Height() - 1},
+                  "~O~K", cmOK);
     }
-
-  private:
-    void onShow(finalcut::FShowEvent*) override { ok_->setFocus(); }
-
-    void onKeyPress(finalcut::FKeyEvent* event) override {
-        if (event->key() == finalcut::FKey::F1) {
-            event->accept();
-            app_.HandleCommand(cmHelp);
-            return;
-        }
-        finalcut::FDialog::onKeyPress(event);
-    }
-
-    Application& app_;
-    finalcut::FButton* ok_ = nullptr;
 };
 
 }  // namespace

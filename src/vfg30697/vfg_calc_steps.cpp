@@ -3,11 +3,23 @@
 #include <cmath>
 
 #include "numeric/stored_real.h"
+#include "vfg30697/vfg_calc.h"
 #include "vfg30697/vfg_messages.h"
 #include "vfg30697/vfg_record_ops.h"
 #include "vfg30697/vfg_tables.h"
 
 namespace sora {
+
+bool StartVfgCalculation(int kind, VfgState& state, const BandLimits& limits,
+                         UserMessages& messages) {
+    VfgQuantities& q = state.quantities;
+    q.EIRP = q.FieldE = q.FieldH = 0;
+    if (LoadVfgInputs(kind, state, limits, messages) > 0) {
+        ClearResultFields(kind, state);
+        return false;
+    }
+    return true;
+}
 
 bool StoreStep(double& member, long double value) {
     if (!FitsStoredReal(value)) {
@@ -20,6 +32,12 @@ bool StoreStep(double& member, long double value) {
 
 long double FieldDistanceProduct(const VfgQuantities& q) {
     return std::sqrt(FarFieldFactor * q.EIRP);
+}
+
+bool FieldAtDistance(VfgQuantities& q) {
+    if (q.Distance == 0) return true;
+    return StoreStep(q.FieldE, FieldDistanceProduct(q) / q.Distance) &&
+           StoreStep(q.FieldH, q.FieldE / FreeSpaceImpedance);
 }
 
 void StopOutOfRange(int kind, VfgState& state, UserMessages& messages) {

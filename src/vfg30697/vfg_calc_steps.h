@@ -3,9 +3,16 @@
 #include <cstdint>
 
 #include "platform/user_messages.h"
+#include "vfg30697/limit_tables.h"
 #include "vfg30697/vfg_state.h"
 
 namespace sora {
+
+// The first step of both: the fields E and H and the EIRP start at 0, then the kind's
+// inputs are loaded (LoadVfgInputs). False when an input was refused; the kind's result
+// is then emptied and the calculation ends.
+bool StartVfgCalculation(int kind, VfgState& state, const BandLimits& limits,
+                         UserMessages& messages);
 
 // Stores one quantity before the next step reads it. A value beyond the stored range
 // (also an infinite or undefined one) is not stored: the member becomes 0 and the
@@ -14,6 +21,9 @@ bool StoreStep(double& member, long double value);
 
 // sqrt(30 * EIRP): the field strength times the distance in the far field.
 long double FieldDistanceProduct(const VfgQuantities& q);
+
+// The fields E and H at q.Distance; at the antenna itself (distance 0) they stay 0.
+bool FieldAtDistance(VfgQuantities& q);
 
 // Ends a calculation whose quantities left the stored range like one that stopped
 // at a refused input: an error box, the result emptied, nothing mirrored.

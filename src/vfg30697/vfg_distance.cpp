@@ -24,10 +24,7 @@ bool WeighPower(VfgQuantities& q) {
 // field there. Without an EIRP the distance is 0 and the field stays 0.
 bool DistanceForPositiveLimit(VfgQuantities& q) {
     if (q.AppliedLimit <= 0) return true;
-    if (!StoreStep(q.Distance, FieldDistanceProduct(q) / q.AppliedLimit)) return false;
-    if (q.Distance == 0) return true;
-    return StoreStep(q.FieldE, FieldDistanceProduct(q) / q.Distance) &&
-           StoreStep(q.FieldH, q.FieldE / FreeSpaceImpedance);
+    return StoreStep(q.Distance, FieldDistanceProduct(q) / q.AppliedLimit) && FieldAtDistance(q);
 }
 
 }  // namespace
@@ -35,11 +32,7 @@ bool DistanceForPositiveLimit(VfgQuantities& q) {
 void CalculateVfgDistance(VfgState& state, const BandLimits& limits, UserMessages& messages) {
     VfgQuantities& q = state.quantities;
     VfgDistanceRecord& work = state.distanceWork;
-    q.EIRP = q.FieldE = q.FieldH = 0;
-    if (LoadVfgInputs(kVfgDistanceKind, state, limits, messages) > 0) {
-        ClearResultFields(kVfgDistanceKind, state);
-        return;
-    }
+    if (!StartVfgCalculation(kVfgDistanceKind, state, limits, messages)) return;
     if (!WeighPower(q) || !DistanceForPositiveLimit(q)) {
         StopOutOfRange(kVfgDistanceKind, state, messages);
         return;

@@ -34,23 +34,12 @@ bool FindPower(L d, VfgQuantities& q) {
            StoreStep(q.EIRP, L{q.AntennaPower} * Power(10, L{q.AntennaGain} / 10));
 }
 
-// The field at the entered distance; at the antenna itself (distance 0) it stays 0.
-bool FieldAtDistance(VfgQuantities& q) {
-    if (q.Distance == 0) return true;
-    return StoreStep(q.FieldE, FieldDistanceProduct(q) / q.Distance) &&
-           StoreStep(q.FieldH, q.FieldE / FreeSpaceImpedance);
-}
-
 }  // namespace
 
 void CalculateVfgMaxPower(VfgState& state, const BandLimits& limits, UserMessages& messages) {
     VfgQuantities& q = state.quantities;
     VfgMaxPowerRecord& work = state.maxPowerWork;
-    q.EIRP = q.FieldE = q.FieldH = 0;
-    if (LoadVfgInputs(kVfgMaxPowerKind, state, limits, messages) > 0) {
-        ClearResultFields(kVfgMaxPowerKind, state);
-        return;
-    }
+    if (!StartVfgCalculation(kVfgMaxPowerKind, state, limits, messages)) return;
     if (!FindPower(state.distanceInput, q)) {
         StopOutOfRange(kVfgMaxPowerKind, state, messages);
         return;

@@ -5,20 +5,13 @@
 #include <vector>
 
 #include "platform/cp437.h"
-#include "tmux_driver.h"
+#include "started_program.h"
 
 namespace sora::e2e {
 namespace {
 
-class CalculatorsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        driver_.Start();
-        ASSERT_TRUE(driver_.WaitFor("Hilfe zu jedem Menüpunkt"));
-        driver_.SendKey("Enter");
-        ASSERT_TRUE(driver_.WaitUntilGone("Hilfe zu jedem Menüpunkt"));
-    }
-
+class CalculatorsTest : public StartedProgram {
+  protected:
     // Chooses an item of the menu "Bearbeitung" and waits for the dialog.
     void OpenDialog(std::vector<std::string> keys, const std::string& title) {
         keys.insert(keys.begin(), "M-b");
@@ -45,8 +38,6 @@ protected:
         const std::string field = line.substr(start, end - start);
         return field.rfind("│", 0) == 0 || field.rfind("║", 0) == 0 ? "" : field;
     }
-
-    TmuxDriver driver_;
 };
 
 struct DinCase {

@@ -4,21 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "tmux_driver.h"
+#include "started_program.h"
 
 namespace sora::e2e {
 namespace {
 
-// The program after its about box was closed.
-class MenusTest : public ::testing::Test {
+class MenusTest : public StartedProgram {
   protected:
-    void SetUp() override {
-        driver_.Start();
-        ASSERT_TRUE(driver_.WaitFor("Hilfe zu jedem Menüpunkt"));
-        driver_.SendKey("Enter");
-        ASSERT_TRUE(driver_.WaitUntilGone("Hilfe zu jedem Menüpunkt"));
-    }
-
     // The screen line that shows a menu item, or empty.
     std::string MenuLine(const std::string& text) const {
         for (const std::string& line : driver_.Lines()) {
@@ -26,8 +18,6 @@ class MenusTest : public ::testing::Test {
         }
         return {};
     }
-
-    TmuxDriver driver_;
 };
 
 struct Item {

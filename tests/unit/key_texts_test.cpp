@@ -71,6 +71,22 @@ TEST(HotText, MarksTheHotLetterForTheToolkit) {
     EXPECT_FALSE(segments[1].hot);
 }
 
+TEST(HotText, TildeHotLetterBecomesTheToolkitMark) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    static const Case cases[] = {{"~R~echnen", "&Rechnen"},
+                                 {"Re~s~et", "Re&set"},
+                                 {"Ä~n~dern", "Ä&ndern"},
+                                 {"O~K~", "O&K"},
+                                 {"Ende", "Ende"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ToToolkitHotText(c.text), c.expected);
+    }
+}
+
 TEST(AlignMenuKeyTexts, PutsKeyTextsAtTheRightEdgeCountingCharacters) {
     const std::vector<MenuLabel> items = {
         {"~R~ückgängig", "Alt+Back"},

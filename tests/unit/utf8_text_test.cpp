@@ -5,42 +5,10 @@
 namespace sora::ui {
 namespace {
 
-TEST(Utf8Text, CountsCharactersNotBytes) {
-    struct Case {
-        const char* text;
-        std::size_t characters;
-    };
-    static const Case cases[] = {
-        {"", 0}, {"14", 2}, {"Dämpfung", 8}, {"╔═max. Sendeleistung═╗", 22}, {"(•)", 3}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(CharacterCount(c.text), c.characters);
-    }
-}
-
-TEST(Utf8Text, TruncatesAtACharacterBoundary) {
-    struct Case {
-        const char* text;
-        std::size_t limit;
-        const char* expected;
-    };
-    static const Case cases[] = {
-        {"Dämpfung1234567890", 15, "Dämpfung1234567"},
-        {"äöü", 2, "äö"},
-        {"100", 15, "100"},
-        {"ßß", 0, ""},
-        {"123456789012345", 15, "123456789012345"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(TruncateToCharacters(c.text, c.limit), c.expected);
-    }
-}
-
 TEST(Utf8Text, WideConversionRoundTripsTheDialogCharacters) {
     const std::string text = "Dämpfung ß ┌─┐ ╔═╗ ║ • Ä";
     const std::wstring wide = Utf8ToWide(text);
-    EXPECT_EQ(wide.size(), CharacterCount(text));
+    EXPECT_EQ(wide.size(), Utf8Length(text));
     EXPECT_EQ(wide[1], L'ä');
     EXPECT_EQ(WideToUtf8(wide), text);
 }
@@ -51,22 +19,6 @@ TEST(Utf8Text, DamagedBytesBecomeReplacementCharacters) {
               L"a\uFFFDb");
     EXPECT_EQ(Utf8ToWide("1\xC3"), L"1\uFFFD");    // sequence cut off at the end
     EXPECT_EQ(Utf8ToWide("\xC3(x"), L"\uFFFD(x");  // lead byte without continuation
-}
-
-TEST(Utf8Text, TildeHotLetterBecomesTheToolkitMark) {
-    struct Case {
-        const char* text;
-        const char* expected;
-    };
-    static const Case cases[] = {{"~R~echnen", "&Rechnen"},
-                                 {"Re~s~et", "Re&set"},
-                                 {"Ä~n~dern", "Ä&ndern"},
-                                 {"O~K~", "O&K"},
-                                 {"Ende", "Ende"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(TildeHotkeyToAmpersand(c.text), c.expected);
-    }
 }
 
 }  // namespace

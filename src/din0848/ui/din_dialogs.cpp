@@ -11,7 +11,6 @@ namespace sora {
 
 namespace {
 
-using ui::Bounds;
 using ui::FormDialog;
 
 // Every caption in front of an input line is 34 characters, padded with blanks.
@@ -74,6 +73,25 @@ struct SharedLayoutFields {
     std::string& result;
 };
 
+template <typename Record>
+SharedLayoutFields FieldsOf(Record& record, std::string& first, std::string& second,
+                            std::string& result) {
+    return {first,
+            second,
+            record.AntennaGain,
+            record.CableLoss,
+            record.GainReference,
+            record.RadiatedPower,
+            result};
+}
+
+// An input line on the given row with its caption in front of it.
+void AddLabelledInput(FormDialog& dialog, int row, const char* label, std::uint16_t helpContext,
+                      std::string& field) {
+    dialog.AddStaticText({5, row, 39, row + 1}, label);
+    dialog.AddInput({39, row, 48, row + 1}, helpContext, field);
+}
+
 // A box of frame lines from row top to row bottom, its title in the top line.
 void AddBox(FormDialog& dialog, const char* topLine, int top, int bottom) {
     dialog.AddFrameText({3, top, 51, top + 1}, topLine);
@@ -94,33 +112,26 @@ void AddButtons(FormDialog& dialog, int row) {
 void BuildSharedLayout(FormDialog& dialog, const DinKindLayout& kind,
                        const SharedLayoutFields& fields) {
     AddBox(dialog, kInputBoxTop, 1, 9);
-    dialog.AddStaticText({5, 2, 39, 3}, kind.firstLabel);
-    dialog.AddInput({39, 2, 48, 3}, kind.firstHelp, fields.first);
-    dialog.AddStaticText({5, 3, 39, 4}, kind.secondLabel);
-    dialog.AddInput({39, 3, 48, 4}, kind.secondHelp, fields.second);
-    dialog.AddStaticText({5, 4, 39, 5}, kGainLabel);
-    dialog.AddInput({39, 4, 48, 5}, hcDinAntennaGain, fields.antennaGain);
+    AddLabelledInput(dialog, 2, kind.firstLabel, kind.firstHelp, fields.first);
+    AddLabelledInput(dialog, 3, kind.secondLabel, kind.secondHelp, fields.second);
+    AddLabelledInput(dialog, 4, kGainLabel, hcDinAntennaGain, fields.antennaGain);
     dialog.AddStaticText({5, 5, 39, 6}, kCableLossLabel);
     dialog.AddStaticText({5, 7, 39, 8}, kGainReferenceLabel);
     dialog.AddInput({39, 5, 48, 6}, hcDinCableLoss, fields.cableLoss);
     dialog.AddRadioCluster({27, 7, 48, 9}, kGainReferenceItems, hcDinGainReference,
                            fields.gainReference);
     AddBox(dialog, kResultBoxTop, 10, 13);
-    dialog.AddStaticText({5, 11, 39, 12}, kRadiatedPowerLabel);
-    dialog.AddInput({39, 11, 48, 12}, hcDinRadiatedPower, fields.radiatedPower);
-    dialog.AddStaticText({5, 12, 39, 13}, kind.resultLabel);
-    dialog.AddInput({39, 12, 48, 13}, kind.resultHelp, fields.result);
+    AddLabelledInput(dialog, 11, kRadiatedPowerLabel, hcDinRadiatedPower, fields.radiatedPower);
+    AddLabelledInput(dialog, 12, kind.resultLabel, kind.resultHelp, fields.result);
     AddButtons(dialog, 15);
 }
 
 void BuildFieldStrengthLayout(FormDialog& dialog, DinFieldRecord& record) {
     AddBox(dialog, kInputBoxTop, 1, 13);
-    dialog.AddStaticText({5, 2, 39, 3}, kTransmitterPowerLabel);
-    dialog.AddInput({39, 2, 48, 3}, hcDinTransmitterPower, record.TransmitterPower);
-    dialog.AddStaticText({5, 3, 39, 4}, kGainLabel);
-    dialog.AddInput({39, 3, 48, 4}, hcDinAntennaGain, record.AntennaGain);
-    dialog.AddStaticText({5, 4, 39, 5}, kCableLossLabel);
-    dialog.AddInput({39, 4, 48, 5}, hcDinCableLoss, record.CableLoss);
+    AddLabelledInput(dialog, 2, kTransmitterPowerLabel, hcDinTransmitterPower,
+                     record.TransmitterPower);
+    AddLabelledInput(dialog, 3, kGainLabel, hcDinAntennaGain, record.AntennaGain);
+    AddLabelledInput(dialog, 4, kCableLossLabel, hcDinCableLoss, record.CableLoss);
     dialog.AddStaticText({5, 5, 39, 6}, kDistanceLabel);
     dialog.AddStaticText({5, 7, 39, 8}, kGainReferenceLabel);
     dialog.AddInput({39, 5, 48, 6}, hcDinDistance, record.Distance);
@@ -130,10 +141,9 @@ void BuildFieldStrengthLayout(FormDialog& dialog, DinFieldRecord& record) {
     dialog.AddRadioCluster({27, 10, 48, 13}, kAntennaTypeItems, hcDinAntennaType,
                            record.AntennaType);
     AddBox(dialog, kResultBoxTop, 14, 17);
-    dialog.AddStaticText({5, 15, 39, 16}, kRadiatedPowerLabel);
-    dialog.AddInput({39, 15, 48, 16}, hcDinRadiatedPower, record.RadiatedPower);
-    dialog.AddStaticText({5, 16, 39, 17}, kExpectedFieldLabel);
-    dialog.AddInput({39, 16, 48, 17}, hcDinFieldStrength, record.ExpectedFieldStrength);
+    AddLabelledInput(dialog, 15, kRadiatedPowerLabel, hcDinRadiatedPower, record.RadiatedPower);
+    AddLabelledInput(dialog, 16, kExpectedFieldLabel, hcDinFieldStrength,
+                     record.ExpectedFieldStrength);
     AddButtons(dialog, 18);
 }
 
@@ -153,15 +163,13 @@ bool BuildDinDialog(ui::FormDialog& dialog, int kind, DinRecords& records) {
         case 1: {
             auto& r = records.distance;
             BuildSharedLayout(dialog, layout,
-                              {r.Frequency, r.TransmitterPower, r.AntennaGain, r.CableLoss,
-                               r.GainReference, r.RadiatedPower, r.SafetyDistance});
+                              FieldsOf(r, r.Frequency, r.TransmitterPower, r.SafetyDistance));
             break;
         }
         case 2: {
             auto& r = records.distanceEg;
             BuildSharedLayout(dialog, layout,
-                              {r.FieldStrength, r.TransmitterPower, r.AntennaGain, r.CableLoss,
-                               r.GainReference, r.RadiatedPower, r.SafetyDistance});
+                              FieldsOf(r, r.FieldStrength, r.TransmitterPower, r.SafetyDistance));
             break;
         }
         case 3:
@@ -169,16 +177,12 @@ bool BuildDinDialog(ui::FormDialog& dialog, int kind, DinRecords& records) {
             break;
         case 4: {
             auto& r = records.maxPower;
-            BuildSharedLayout(dialog, layout,
-                              {r.Frequency, r.Distance, r.AntennaGain, r.CableLoss, r.GainReference,
-                               r.RadiatedPower, r.MaxPower});
+            BuildSharedLayout(dialog, layout, FieldsOf(r, r.Frequency, r.Distance, r.MaxPower));
             break;
         }
         case 5: {
             auto& r = records.maxPowerEg;
-            BuildSharedLayout(dialog, layout,
-                              {r.FieldStrength, r.Distance, r.AntennaGain, r.CableLoss,
-                               r.GainReference, r.RadiatedPower, r.MaxPower});
+            BuildSharedLayout(dialog, layout, FieldsOf(r, r.FieldStrength, r.Distance, r.MaxPower));
             break;
         }
     }

@@ -1,6 +1,7 @@
 #include "ui/controls/command_button.h"
 
 #include "ui/controls/utf8_text.h"
+#include "ui/model/hot_text.h"
 
 namespace sora::ui {
 
@@ -9,7 +10,7 @@ namespace {
 constexpr int kPressShowMs = 150;
 
 finalcut::FString ToolkitCaption(const std::string& caption) {
-    return finalcut::FString{Utf8ToWide(TildeHotkeyToAmpersand(caption))};
+    return finalcut::FString{Utf8ToWide(ToToolkitHotText(caption))};
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "ui/controls/utf8_text.h"
+#include "platform/utf8.h"
 
 namespace sora::ui {
 
@@ -49,8 +49,7 @@ class DataBinding {
     void SetData() const {
         for (const auto& entry : entries_) {
             if (const auto* text = std::get_if<TextEntry>(&entry)) {
-                text->control->SetBoundText(
-                    TruncateToCharacters(*text->field, kMaxFieldCharacters));
+                text->control->SetBoundText(Utf8Left(*text->field, kMaxFieldCharacters));
             } else if (const auto* index = std::get_if<IndexEntry>(&entry)) {
                 index->control->SetBoundIndex(*index->field);
             }
@@ -62,8 +61,7 @@ class DataBinding {
     void GetData() const {
         for (const auto& entry : entries_) {
             if (const auto* text = std::get_if<TextEntry>(&entry)) {
-                *text->field =
-                    TruncateToCharacters(text->control->BoundText(), kMaxFieldCharacters);
+                *text->field = Utf8Left(text->control->BoundText(), kMaxFieldCharacters);
             } else if (const auto* index = std::get_if<IndexEntry>(&entry)) {
                 *index->field = index->control->BoundIndex();
             }

@@ -37,7 +37,7 @@ NumberInput::NumberInput(finalcut::FWidget* parent) : finalcut::FLineEdit{parent
 std::string NumberInput::BoundText() const { return WideToUtf8(getText().toWString()); }
 
 void NumberInput::SetBoundText(const std::string& utf8) {
-    setText(finalcut::FString{Utf8ToWide(TruncateToCharacters(utf8, kMaxFieldCharacters))});
+    setText(finalcut::FString{Utf8ToWide(Utf8Left(utf8, kMaxFieldCharacters))});
     if (hasFocus()) SelectAll();
     if (isShown()) redraw();
 }

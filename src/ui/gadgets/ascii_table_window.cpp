@@ -10,7 +10,6 @@ namespace {
 
 using finalcut::FKey;
 using finalcut::FPoint;
-using finalcut::FSize;
 using finalcut::FString;
 
 constexpr int kColumns = 32;
@@ -29,40 +28,37 @@ std::wstring DescribeCode(unsigned char code) {
 
 // All 256 characters as a PC text screen shows them, 32 to a row; a cursor selects one
 // and the line below tells its code.
-class CharacterGrid final : public finalcut::FWidget {
+class CharacterGrid final : public GadgetFace {
   public:
-    explicit CharacterGrid(finalcut::FWidget* parent) : FWidget{parent} {
-        setFocusable();
-        setGeometry(FPoint{1, 1}, FSize{kTableWidth, kTableHeight});
-    }
+    explicit CharacterGrid(finalcut::FWidget* parent)
+        : GadgetFace{parent, kTableWidth, kTableHeight} {}
 
   private:
     void draw() override {
         const auto& colors = getColorTheme();
         for (int row = 0; row < kRows; ++row) {
-            setColor(colors->dialog_fg, colors->dialog_bg);
+            UsePlainColors();
             print() << FPoint{1, 1 + row} << "  ";
             for (int column = 0; column < kColumns; ++column) {
                 const int code = row * kColumns + column;
                 if (code == selected_ && hasFocus()) {
-                    setColor(colors->current_element_focus_fg, colors->current_element_focus_bg);
+                    UseMarkedColors();
                 } else if (code == selected_) {
                     setColor(colors->current_element_fg, colors->current_element_bg);
                 } else {
-                    setColor(colors->dialog_fg, colors->dialog_bg);
+                    UsePlainColors();
                 }
                 print() << wchar_t(Cp437ScreenGlyph(static_cast<unsigned char>(code)));
             }
-            setColor(colors->dialog_fg, colors->dialog_bg);
+            UsePlainColors();
             print() << "  ";
         }
         print() << FPoint{1, kRows + 1} << FString{L"  " + std::wstring(kColumns, L'─') + L"  "};
         print() << FPoint{1, kRows + 2} << FString{L"  " + DescribeCode(selected_) + L" "};
     }
 
-    void onKeyPress(finalcut::FKeyEvent* ev) override {
+    bool HandleKey(FKey key) override {
         const int column = selected_ % kColumns;
-        const auto key = ev->key();
         switch (key) {
             case FKey::Left:
                 Select(selected_ - 1);
@@ -90,25 +86,20 @@ class CharacterGrid final : public finalcut::FWidget {
                 break;
             default:
                 // A typed character jumps to its code.
-                if (const auto code = TypedCode(key)) {
-                    Select(*code);
-                    break;
-                }
-                ev->ignore();
-                return;
+                const auto code = TypedCode(key);
+                if (!code) return false;
+                Select(*code);
+                break;
         }
-        ev->accept();
-        redraw();
+        return true;
     }
 
-    void onMouseDown(finalcut::FMouseEvent* ev) override {
-        if (ev->getButton() != finalcut::MouseButton::Left) return;
-        FocusOnClick(this);
-        const int column = ev->getX() - kGridX;
-        const int row = ev->getY() - 1;
-        if (column < 0 || column >= kColumns || row < 0 || row >= kRows) return;
+    bool HandleClick(int x, int y) override {
+        const int column = x - kGridX;
+        const int row = y - 1;
+        if (column < 0 || column >= kColumns || row < 0 || row >= kRows) return false;
         Select(row * kColumns + column);
-        redraw();
+        return true;
     }
 
     void onFocusIn(finalcut::FFocusEvent*) override { redraw(); }
@@ -129,11 +120,10 @@ class CharacterGrid final : public finalcut::FWidget {
 class AsciiTableWindow final : public GadgetWindow {
   public:
     AsciiTableWindow(finalcut::FWidget* parent, std::uint16_t helpCtx)
-        : GadgetWindow{parent, "Zeichentabelle", helpCtx}, grid_{this} {
+        : GadgetWindow{parent, "Zeichentabelle", helpCtx, openWindows_}, grid_{this} {
         SetContent(&grid_);
-        PlaceOnDesktop(2, 1, kTableWidth, kTableHeight, openWindows_++);
+        PlaceOnDesktop(2, 1, kTableWidth, kTableHeight);
     }
-    ~AsciiTableWindow() override { --openWindows_; }
 
   private:
     CharacterGrid grid_;

@@ -11,7 +11,6 @@ namespace {
 
 using finalcut::FKey;
 using finalcut::FPoint;
-using finalcut::FSize;
 using finalcut::FString;
 
 // The keypad as it appears on screen, row by row.
@@ -56,21 +55,19 @@ std::optional<CalcKey> KeypadKeyFor(FKey key) {
 
 // Display and keypad of the pocket calculator. A key pressed by keyboard or mouse lights
 // up briefly, as if it had been pressed on the pad.
-class CalculatorFace final : public finalcut::FWidget {
+class CalculatorFace final : public GadgetFace {
   public:
-    explicit CalculatorFace(finalcut::FWidget* parent) : FWidget{parent} {
-        setFocusable();
-        setGeometry(FPoint{1, 1}, FSize{kFaceWidth, kFaceHeight});
-    }
+    explicit CalculatorFace(finalcut::FWidget* parent)
+        : GadgetFace{parent, kFaceWidth, kFaceHeight} {}
 
   private:
     void draw() override {
         const auto& colors = getColorTheme();
-        setColor(colors->dialog_fg, colors->dialog_bg);
+        UsePlainColors();
         print() << FPoint{1, 1} << ' ';
         setColor(colors->inputfield_active_fg, colors->inputfield_active_bg);
         print() << DisplayLine();
-        setColor(colors->dialog_fg, colors->dialog_bg);
+        UsePlainColors();
         print() << ' ';
         print() << FPoint{1, 2} << FString{kFaceWidth, L' '};
 
@@ -85,7 +82,7 @@ class CalculatorFace final : public finalcut::FWidget {
                     setColor(colors->button_active_fg, colors->button_active_bg);
                 }
                 print() << FString{std::string("  ") + CalcKeyCaption(key) + "  "};
-                setColor(colors->dialog_fg, colors->dialog_bg);
+                UsePlainColors();
                 print() << ' ';
             }
         }
@@ -104,19 +101,15 @@ class CalculatorFace final : public finalcut::FWidget {
     void Press(CalcKey key) {
         calc_.Press(key);
         lit_ = key;
-        redraw();
     }
 
-    void onKeyPress(finalcut::FKeyEvent* ev) override {
-        const auto key = KeypadKeyFor(ev->key());
-        if (!key) {
-            ev->ignore();
-            return;
-        }
-        ev->accept();
+    bool HandleKey(FKey keyboardKey) override {
+        const auto key = KeypadKeyFor(keyboardKey);
+        if (!key) return false;
         Press(*key);
         delOwnTimers();
         addTimer(kFlashMilliseconds);
+        return true;
     }
 
     void onTimer(finalcut::FTimerEvent*) override {
@@ -124,10 +117,11 @@ class CalculatorFace final : public finalcut::FWidget {
         Unlight();
     }
 
-    void onMouseDown(finalcut::FMouseEvent* ev) override {
-        if (ev->getButton() != finalcut::MouseButton::Left) return;
-        FocusOnClick(this);
-        if (const auto key = KeyAt(ev->getX(), ev->getY())) Press(*key);
+    bool HandleClick(int x, int y) override {
+        const auto key = KeyAt(x, y);
+        if (!key) return false;
+        Press(*key);
+        return true;
     }
 
     void onMouseUp(finalcut::FMouseEvent*) override { Unlight(); }
@@ -156,12 +150,11 @@ class CalculatorFace final : public finalcut::FWidget {
 class CalculatorWindow final : public GadgetWindow {
   public:
     CalculatorWindow(finalcut::FWidget* parent, std::uint16_t helpCtx)
-        : GadgetWindow{parent, "Taschenrechner", helpCtx}, face_{this} {
+        : GadgetWindow{parent, "Taschenrechner", helpCtx, openWindows_}, face_{this} {
         SetContent(&face_);
         // Right side of the desktop, below the calendar's place.
-        PlaceOnDesktop(RightSideX(kFaceWidth), 12, kFaceWidth, kFaceHeight, openWindows_++);
+        PlaceOnDesktop(RightSideX(kFaceWidth), 12, kFaceWidth, kFaceHeight);
     }
-    ~CalculatorWindow() override { --openWindows_; }
 
   private:
     CalculatorFace face_;

@@ -9,7 +9,6 @@ namespace {
 
 using finalcut::FKey;
 using finalcut::FPoint;
-using finalcut::FSize;
 using finalcut::FString;
 
 constexpr std::size_t kPageWidth = 22;  // " Mo Di Mi Do Fr Sa So " with ◄ and ► above the ends
@@ -18,11 +17,10 @@ constexpr int kWeekRows = 6;
 
 // One month: the title between ◄ and ►, which turn the page, the weekday heading and the
 // weeks, with today marked.
-class MonthView final : public finalcut::FWidget {
+class MonthView final : public GadgetFace {
   public:
-    MonthView(finalcut::FWidget* parent, const Clock& clock) : FWidget{parent}, clock_{clock} {
-        setFocusable();
-        setGeometry(FPoint{1, 1}, FSize{kPageWidth, kPageHeight});
+    MonthView(finalcut::FWidget* parent, const Clock& clock)
+        : GadgetFace{parent, kPageWidth, kPageHeight}, clock_{clock} {
         ShowCurrentMonth();
     }
 
@@ -35,7 +33,6 @@ class MonthView final : public finalcut::FWidget {
     void Turn(int months) { shown_ = AddMonths(shown_, months); }
 
     void draw() override {
-        const auto& colors = getColorTheme();
         const DateTime now = clock_.Now();
         const bool currentMonth = shown_ == YearMonth{now.year, now.month};
         const MonthPage page = BuildMonthPage(shown_);
@@ -44,7 +41,7 @@ class MonthView final : public finalcut::FWidget {
         const std::size_t gap = kPageWidth - 2 - title.size();
         std::wstring head = L"◄" + std::wstring(gap / 2, L' ') + title;
         head += std::wstring(gap - gap / 2, L' ') + L"►";
-        setColor(colors->dialog_fg, colors->dialog_bg);
+        UsePlainColors();
         print() << FPoint{1, 1} << FString{head};
         print() << FPoint{1, 2} << FString{std::string(" ") + kWeekdayHeading + " "};
 
@@ -54,19 +51,17 @@ class MonthView final : public finalcut::FWidget {
                 const int day =
                     std::size_t(row) < page.weeks.size() ? page.weeks[std::size_t(row)][column] : 0;
                 const bool today = currentMonth && day == now.day;
-                if (today) {
-                    setColor(colors->current_element_focus_fg, colors->current_element_focus_bg);
-                }
+                if (today) UseMarkedColors();
                 print() << FString{day == 0 ? std::wstring(L"  ")
                                             : (day < 10 ? L" " : L"") + std::to_wstring(day)};
-                if (today) setColor(colors->dialog_fg, colors->dialog_bg);
+                if (today) UsePlainColors();
                 print() << ' ';
             }
         }
     }
 
-    void onKeyPress(finalcut::FKeyEvent* ev) override {
-        switch (ev->key()) {
+    bool HandleKey(FKey key) override {
+        switch (key) {
             case FKey::Left:
             case FKey::Page_up:
             case FKey('-'):
@@ -87,26 +82,22 @@ class MonthView final : public finalcut::FWidget {
                 ShowCurrentMonth();
                 break;
             default:
-                ev->ignore();
-                return;
+                return false;
         }
-        ev->accept();
-        redraw();
+        return true;
     }
 
-    void onMouseDown(finalcut::FMouseEvent* ev) override {
-        if (ev->getButton() != finalcut::MouseButton::Left) return;
-        FocusOnClick(this);
-        if (ev->getY() != 1) return;
+    bool HandleClick(int x, int y) override {
+        if (y != 1) return false;
         // The marks are one column wide; the column beside each counts too.
-        if (ev->getX() <= 2) {
+        if (x <= 2) {
             Turn(-1);
-        } else if (ev->getX() >= int(kPageWidth) - 1) {
+        } else if (x >= int(kPageWidth) - 1) {
             Turn(1);
         } else {
-            return;
+            return false;
         }
-        redraw();
+        return true;
     }
 
     const Clock& clock_;
@@ -116,12 +107,11 @@ class MonthView final : public finalcut::FWidget {
 class CalendarWindow final : public GadgetWindow {
   public:
     CalendarWindow(finalcut::FWidget* parent, std::uint16_t helpCtx, const Clock& clock)
-        : GadgetWindow{parent, "Kalender", helpCtx}, page_{this, clock} {
+        : GadgetWindow{parent, "Kalender", helpCtx, openWindows_}, page_{this, clock} {
         SetContent(&page_);
         // Top right corner of the desktop.
-        PlaceOnDesktop(RightSideX(kPageWidth), 1, kPageWidth, kPageHeight, openWindows_++);
+        PlaceOnDesktop(RightSideX(kPageWidth), 1, kPageWidth, kPageHeight);
     }
-    ~CalendarWindow() override { --openWindows_; }
 
   private:
     MonthView page_;

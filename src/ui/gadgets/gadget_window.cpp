@@ -5,16 +5,17 @@
 namespace sora::ui {
 
 GadgetWindow::GadgetWindow(finalcut::FWidget* parent, const finalcut::FString& title,
-                           std::uint16_t helpCtx)
-    : finalcut::FDialog{parent} {
+                           std::uint16_t helpCtx, int& openOfKind)
+    : finalcut::FDialog{parent}, openOfKind_{openOfKind}, earlier_{openOfKind++} {
     setText(title);
     setHelpContext(helpCtx);
     setResizeable(false);
     setMinimizable(false);
 }
 
-void GadgetWindow::PlaceOnDesktop(int x, int y, std::size_t clientWidth, std::size_t clientHeight,
-                                  int earlier) {
+GadgetWindow::~GadgetWindow() { --openOfKind_; }
+
+void GadgetWindow::PlaceOnDesktop(int x, int y, std::size_t clientWidth, std::size_t clientHeight) {
     const std::size_t width = clientWidth + getLeftPadding() + getRightPadding();
     const std::size_t height = clientHeight + getTopPadding() + getBottomPadding();
     const auto* desktop = getRootWidget();
@@ -26,8 +27,8 @@ void GadgetWindow::PlaceOnDesktop(int x, int y, std::size_t clientWidth, std::si
     const bool rightHalf = 2 * x + int(width) > desktopWidth;
     const int stepX = rightHalf ? -2 : 2;
     const int shiftedX =
-        1 + ((std::clamp(x, 1, lastX) - 1 + stepX * earlier) % lastX + lastX) % lastX;
-    const int shiftedY = 1 + (std::clamp(y, 1, lastY) - 1 + earlier) % lastY;
+        1 + ((std::clamp(x, 1, lastX) - 1 + stepX * earlier_) % lastX + lastX) % lastX;
+    const int shiftedY = 1 + (std::clamp(y, 1, lastY) - 1 + earlier_) % lastY;
     setGeometry(finalcut::FPoint{shiftedX, shiftedY}, finalcut::FSize{width, height});
 }
 
@@ -40,10 +41,40 @@ void GadgetWindow::onShow(finalcut::FShowEvent*) {
     if (content_ != nullptr) content_->setFocus();
 }
 
-void FocusOnClick(finalcut::FWidget* content) {
-    if (content->hasFocus()) return;
-    content->setFocus();
-    content->getRootWidget()->redraw();
+GadgetFace::GadgetFace(finalcut::FWidget* parent, std::size_t width, std::size_t height)
+    : finalcut::FWidget{parent} {
+    setFocusable();
+    setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{width, height});
+}
+
+void GadgetFace::UsePlainColors() {
+    const auto& colors = getColorTheme();
+    setColor(colors->dialog_fg, colors->dialog_bg);
+}
+
+void GadgetFace::UseMarkedColors() {
+    const auto& colors = getColorTheme();
+    setColor(colors->current_element_focus_fg, colors->current_element_focus_bg);
+}
+
+void GadgetFace::onKeyPress(finalcut::FKeyEvent* ev) {
+    if (!HandleKey(ev->key())) {
+        ev->ignore();
+        return;
+    }
+    ev->accept();
+    redraw();
+}
+
+void GadgetFace::onMouseDown(finalcut::FMouseEvent* ev) {
+    if (ev->getButton() != finalcut::MouseButton::Left) return;
+    // A click into the content of a window behind others brings that window to the front
+    // with the focus on the content, as a click on its frame does.
+    if (!hasFocus()) {
+        setFocus();
+        getRootWidget()->redraw();
+    }
+    if (HandleClick(ev->getX(), ev->getY())) redraw();
 }
 
 finalcut::FDialog* ShowInFront(GadgetWindow* window) {

@@ -3,6 +3,7 @@
 // closed, carries its help context and puts the keyboard focus on its content.
 #include <final/final.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "ui/help_context.h"
@@ -11,15 +12,16 @@ namespace sora::ui {
 
 class GadgetWindow : public finalcut::FDialog, public HelpContextCarrier {
   public:
-    GadgetWindow(finalcut::FWidget* parent, const finalcut::FString& title, std::uint16_t helpCtx);
+    // openOfKind counts the open windows of the window's kind; it must outlive them all.
+    GadgetWindow(finalcut::FWidget* parent, const finalcut::FString& title, std::uint16_t helpCtx,
+                 int& openOfKind);
+    ~GadgetWindow() override;
 
   protected:
     // Sizes the window around a client area of the given size and puts it at its default
-    // place on the desktop (1-based, below the menu bar). `earlier` counts the windows of
-    // the same kind already open: each one shifts the new window a little, so that it
-    // does not hide them.
-    void PlaceOnDesktop(int x, int y, std::size_t clientWidth, std::size_t clientHeight,
-                        int earlier);
+    // place on the desktop (1-based, below the menu bar). Each window of the same kind
+    // already open shifts the new one a little, so that it does not hide them.
+    void PlaceOnDesktop(int x, int y, std::size_t clientWidth, std::size_t clientHeight);
     // The x of a window with this client width whose right side keeps one column clear
     // of the desktop's right edge.
     int RightSideX(std::size_t clientWidth);
@@ -29,13 +31,32 @@ class GadgetWindow : public finalcut::FDialog, public HelpContextCarrier {
   private:
     void onShow(finalcut::FShowEvent* ev) override;
 
+    int& openOfKind_;
+    const int earlier_;  // windows of the same kind open before this one
     finalcut::FWidget* content_ = nullptr;
 };
 
-// A click into the content of a window behind others brings that window to the front
-// with the focus on the content, as a click on its frame does. Call it first in the
-// content's onMouseDown.
-void FocusOnClick(finalcut::FWidget* content);
+// The content of a gadget window: a focusable widget of the given size at the top-left of
+// the client area. A key or a left click it uses redraws it; other keys go on to the
+// application, so its shortcut keys keep working.
+class GadgetFace : public finalcut::FWidget {
+  public:
+    GadgetFace(finalcut::FWidget* parent, std::size_t width, std::size_t height);
+
+  protected:
+    // True when the face used the key.
+    virtual bool HandleKey(finalcut::FKey key) = 0;
+    // A left click at (x, y) in the face's own cells (1-based); true when it changed
+    // what the face shows.
+    virtual bool HandleClick(int x, int y) = 0;
+
+    // The colours of the window's plain text, and of the marked element (the chosen one).
+    void UsePlainColors();
+    void UseMarkedColors();
+
+    void onKeyPress(finalcut::FKeyEvent* ev) override;
+    void onMouseDown(finalcut::FMouseEvent* ev) override;
+};
 
 // Shows the window in front of all others, with the keyboard focus in it.
 finalcut::FDialog* ShowInFront(GadgetWindow* window);

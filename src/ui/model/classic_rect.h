@@ -12,6 +12,10 @@ struct ClassicRect {
     int y2 = 0;
     int Width() const { return x2 - x1; }
     int Height() const { return y2 - y1; }
+
+    bool operator==(const ClassicRect& o) const {
+        return x1 == o.x1 && y1 == o.y1 && x2 == o.x2 && y2 == o.y2;
+    }
 };
 
 }  // namespace sora::ui

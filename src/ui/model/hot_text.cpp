@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/utf8.h"
+
 namespace sora::ui {
 
 std::vector<HotTextSegment> SplitHotText(std::string_view text) {
@@ -47,12 +49,7 @@ std::string ToToolkitHotText(std::string_view text) {
     return result;
 }
 
-std::size_t TextColumns(std::string_view utf8) {
-    // Count every byte that does not continue a UTF-8 sequence.
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
+std::size_t TextColumns(std::string_view utf8) { return Utf8Length(utf8); }
 
 std::vector<std::string> AlignMenuKeyTexts(const std::vector<MenuLabel>& items) {
     constexpr std::size_t kGap = 2;

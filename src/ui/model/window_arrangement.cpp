@@ -16,7 +16,8 @@ int Divider(int start, int length, int parts, int index) {
 
 }  // namespace
 
-std::vector<CellRect> TileRects(std::size_t count, CellRect area, int minWidth, int minHeight) {
+std::vector<ClassicRect> TileRects(std::size_t count, ClassicRect area, int minWidth,
+                                   int minHeight) {
     if (count == 0) return {};
     const int n = static_cast<int>(count);
     // The most equal pair of divisors, with at least as many rows as columns, so that wide
@@ -27,10 +28,10 @@ std::vector<CellRect> TileRects(std::size_t count, CellRect area, int minWidth, 
     const int columns = n / rows;
     const int longColumns = n % columns;  // the right-most ones hold one window more
     const int tallestRows = longColumns > 0 ? rows + 1 : rows;
-    if (area.width / columns < minWidth || area.height / tallestRows < minHeight) return {};
+    if (area.Width() / columns < minWidth || area.Height() / tallestRows < minHeight) return {};
 
     const int inShortColumns = (columns - longColumns) * rows;
-    std::vector<CellRect> rects;
+    std::vector<ClassicRect> rects;
     rects.reserve(count);
     for (int pos = 0; pos < n; ++pos) {
         int column, row, rowsHere;
@@ -43,25 +44,24 @@ std::vector<CellRect> TileRects(std::size_t count, CellRect area, int minWidth, 
             row = (pos - inShortColumns) % (rows + 1);
             rowsHere = rows + 1;
         }
-        const int x1 = Divider(area.x, area.width, columns, column);
-        const int x2 = Divider(area.x, area.width, columns, column + 1);
-        const int y1 = Divider(area.y, area.height, rowsHere, row);
-        const int y2 = Divider(area.y, area.height, rowsHere, row + 1);
-        rects.push_back({x1, y1, x2 - x1, y2 - y1});
+        rects.push_back({Divider(area.x1, area.Width(), columns, column),
+                         Divider(area.y1, area.Height(), rowsHere, row),
+                         Divider(area.x1, area.Width(), columns, column + 1),
+                         Divider(area.y1, area.Height(), rowsHere, row + 1)});
     }
     return rects;
 }
 
-std::vector<CellRect> CascadeRects(std::size_t count, CellRect area, int minWidth, int minHeight) {
+std::vector<ClassicRect> CascadeRects(std::size_t count, ClassicRect area, int minWidth,
+                                      int minHeight) {
     if (count == 0) return {};
     const int frontOffset = static_cast<int>(count) - 1;
-    if (area.width - frontOffset < minWidth || area.height - frontOffset < minHeight) return {};
-    std::vector<CellRect> rects;
+    if (area.Width() - frontOffset < minWidth || area.Height() - frontOffset < minHeight) return {};
+    std::vector<ClassicRect> rects;
     rects.reserve(count);
     for (int i = 0; i < static_cast<int>(count); ++i) {
         const int offset = frontOffset - i;
-        rects.push_back(
-            {area.x + offset, area.y + offset, area.width - offset, area.height - offset});
+        rects.push_back({area.x1 + offset, area.y1 + offset, area.x2, area.y2});
     }
     return rects;
 }

@@ -4,27 +4,20 @@
 #include <cstddef>
 #include <vector>
 
+#include "ui/model/classic_rect.h"
+
 namespace sora::ui {
-
-struct CellRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const CellRect& o) const {
-        return x == o.x && y == o.y && width == o.width && height == o.height;
-    }
-};
 
 // The windows side by side in columns of nearly equal height, filling the area without
 // overlap; the columns on the right take one window more when the count does not divide.
 // Empty when a window would be smaller than minWidth x minHeight.
-std::vector<CellRect> TileRects(std::size_t count, CellRect area, int minWidth, int minHeight);
+std::vector<ClassicRect> TileRects(std::size_t count, ClassicRect area, int minWidth,
+                                   int minHeight);
 
 // Each window one cell right of and below the one behind it, all reaching the area's
 // bottom-right corner; the back window covers the whole area. Empty when the front window
 // would be smaller than minWidth x minHeight.
-std::vector<CellRect> CascadeRects(std::size_t count, CellRect area, int minWidth, int minHeight);
+std::vector<ClassicRect> CascadeRects(std::size_t count, ClassicRect area, int minWidth,
+                                      int minHeight);
 
 }  // namespace sora::ui

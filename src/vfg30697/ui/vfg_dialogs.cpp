@@ -12,7 +12,7 @@ namespace sora {
 
 namespace {
 
-using ui::Bounds;
+using ui::ClassicRect;
 using ui::FormDialog;
 
 const char* const kSeparator = "──────────────────────";  // 22 cells
@@ -28,10 +28,10 @@ struct KindLayout {
     const char* inputLabel;
     std::uint16_t inputHelp;
     const char* resultBoxTop;
-    Bounds resultBounds;
+    ClassicRect resultBounds;
     std::uint16_t resultHelp;
     const char* resultUnit;
-    Bounds resultUnitBounds;
+    ClassicRect resultUnitBounds;
 };
 
 const KindLayout kDistanceLayout = {"Sicherheitsabstand nach Vfg. 306/97",
