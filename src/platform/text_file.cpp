@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/atomic_file.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
 
@@ -65,19 +66,12 @@ TextReadResult ReadTextFile(const std::string& path, TextEncoding encoding) {
 }
 
 int WriteTextFile(const std::string& path, const std::vector<std::string>& lines) {
-    errno = 0;
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) return errno ? errno : EIO;
+    std::string bytes;
     for (const auto& line : lines) {
-        const std::string bytes = Utf8ToCp437(line) + "\r\n";
-        if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-            return errno ? errno : EIO;
-        }
+        bytes += Utf8ToCp437(line);
+        bytes += "\r\n";
     }
-    if (std::fflush(file.get()) != 0) return errno ? errno : EIO;
-    std::FILE* raw = file.release();
-    if (std::fclose(raw) != 0) return errno ? errno : EIO;
-    return 0;
+    return WriteFileAtomically(path, bytes);
 }
 
 }  // namespace sora

@@ -23,8 +23,8 @@ struct TextReadResult {
 // one multi-byte character is read as UTF-8, any other as code page 437.
 TextReadResult ReadTextFile(const std::string& path, TextEncoding encoding = TextEncoding::Cp437);
 
-// Creates the file anew and writes every line in code page 437 followed by CR LF.
-// Returns 0, or the errno of the step that failed.
+// Replaces the file (see atomic_file.h) with every line in code page 437 followed by
+// CR LF. Returns 0, or the errno of the step that failed; the old file is then unchanged.
 int WriteTextFile(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace sora
