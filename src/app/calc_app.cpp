@@ -1,12 +1,8 @@
 #include "app/calc_app.h"
 
-#include <fstream>
-
 #include "app/app_texts.h"
-#include "app/help_file.h"
 #include "app/menu_table.h"
 #include "app/status_lines.h"
-#include "platform/program_path.h"
 #include "ui/clock_view.h"
 #include "ui/help_context.h"
 #include "ui/menu_bar.h"
@@ -14,40 +10,38 @@
 #include "ui/stored_dialog_view.h"
 
 namespace sora {
-namespace {
 
-CalcApp* instance = nullptr;
-
-}  // namespace
-
-CalcApp::CalcApp(finalcut::FApplication& framework, ui::ResourceFile& resources, CalcData& data)
-    : ui::Application(framework), resources_(resources), data_(data) {
-    instance = this;
+CalcApp::CalcApp(finalcut::FApplication& framework, ui::ResourceFile& resources, CalcData& data,
+                 HelpService& help, const Clock& clock)
+    : ui::Application(framework), resources_(resources), data_(data), help_(help), clock_(clock) {
     // The desktop is this widget; then the status line and the menu bar, in that order.
     ShowStdStatusLine();
     BuildMenuBar(CalcMenuBar());
     // Ctrl+Z undoes too: terminals that cannot send Alt+Backspace still have an undo key.
     AddGlobalKey("Ctrl+Z", cmUndo);
-    // No tileable window exists yet.
-    EnableCommand(cmTile, false);
-    EnableCommand(cmCascade, false);
+    AddGlobalKey("Ctrl+Y", cmRedo);
 }
 
-CalcApp::~CalcApp() { instance = nullptr; }
-
-CalcApp* CalcApp::Instance() { return instance; }
+CalcApp::~CalcApp() = default;
 
 void CalcApp::ShowStdStatusLine() {
     auto stored = resources_.GetAs<ui::StoredStatusLine>(texts::kStatusLineKey);
-    InstallStatusLine(stored ? std::move(stored->line) : BuiltInStatusLine());
+    SetBaseStatusLine(stored ? std::move(stored->line) : BuiltInStatusLine());
 }
 
-void CalcApp::ShowHelpStatusLine() { InstallStatusLine(HelpStatusLine()); }
+CalcApp::DialogStatus::DialogStatus(CalcApp& app)
+    : app_(app), wasActive_(app.dialogStatusActive_), line_(app, DialogStatusLine()) {
+    app_.dialogStatusActive_ = true;
+}
 
-void CalcApp::ShowDialogStatusLine() { InstallStatusLine(DialogStatusLine()); }
+CalcApp::DialogStatus::~DialogStatus() { app_.dialogStatusActive_ = wasActive_; }
+
+ui::Application::StatusLineScope CalcApp::ShowHelpStatusLine() {
+    return ui::Application::StatusLineScope(*this, HelpStatusLine());
+}
 
 void CalcApp::AddClock() {
-    if (Clock == nullptr) Clock = new ui::ClockView(menuBar());
+    if (clockView_ == nullptr) clockView_ = new ui::ClockView(menuBar(), clock_);
 }
 
 bool CalcApp::ShowStoredDialog(const std::string& key) {
@@ -61,36 +55,17 @@ bool CalcApp::ShowStoredDialog(const std::string& key) {
 
 void CalcApp::HelpRequested() {
     // cmHelp that arrives while help is shown passes on unchanged.
-    if (HelpInUse) return;
-    HelpInUse = true;
-    try {
-        OpenHelpWindow(ui::CurrentHelpContext());
-    } catch (...) {
-        HelpInUse = false;
-        throw;
-    }
-    HelpInUse = false;
+    if (helpInUse_) return;
+    helpInUse_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{helpInUse_};
+    help_.Show(ui::CurrentHelpContext(), Messages());
 }
 
-void CalcApp::OpenHelpWindow(std::uint16_t /*helpCtx*/) {
-    const std::string helpFile = LocateHelpFile(ProgramPath());
-    std::ifstream stream(helpFile);
-    if (!stream) {
-        Messages().Show(MessageKind::Error, {HelpFileErrorText(helpFile)});
-        return;
-    }
-    // Joins with the help viewer: ShowHelpStatusLine, the help window for helpCtx run
-    // through ExecModal, then ShowDialogStatusLine when DialogStatusActive, else
-    // ShowStdStatusLine.
-}
-
-void CalcApp::Idle() {
-    ui::Application::Idle();
-    if (Clock != nullptr) Clock->Update();
-    // The hidden clipboard window never counts.
-    const bool tileable = HasVisibleTileableWindow();
-    EnableCommand(cmTile, tileable);
-    EnableCommand(cmCascade, tileable);
+void CalcApp::Tick() {
+    if (clockView_ != nullptr) clockView_->Update();
 }
 
 void CalcApp::OutOfMemory() {

@@ -2,10 +2,13 @@
 // The program's application object: the window layer's application with the program's
 // menu bar, status lines, clock and command table.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/calc_data.h"
 #include "app/commands.h"
+#include "app/help_service.h"
+#include "platform/clock.h"
 #include "ui/application.h"
 #include "ui/model/resource_file.h"
 
@@ -18,37 +21,46 @@ class ClockView;
 class CalcApp : public ui::Application {
   public:
     // Sets up desktop, status line ("STATUS" from resources) and menu bar, in that order.
-    // The resource file and the calculators' data must outlive the application.
-    CalcApp(finalcut::FApplication& framework, ui::ResourceFile& resources, CalcData& data);
+    // Everything passed in must outlive the application.
+    CalcApp(finalcut::FApplication& framework, ui::ResourceFile& resources, CalcData& data,
+            HelpService& help, const Clock& clock);
     ~CalcApp() override;
 
-    // The one application, for the dialogs that need it; null before and after its life.
-    static CalcApp* Instance();
-
-    // --- Fields -----------------------------------------------------------------------
-    // The hidden editor window whose editor is the clipboard; owned by the desktop. It
-    // joins with the editor windows; until then there is none.
-    finalcut::FDialog* ClipWindow = nullptr;
-    ui::ClockView* Clock = nullptr;
+    // --- The application's state --------------------------------------------------------
     // The number of the most recently opened numbered editor window; only grows.
-    std::uint16_t WindowCounter = 0;
+    std::uint16_t WindowCounter() const { return windowCounter_; }
     // The wildcard or file name of the last file command (at most 79 characters).
-    std::string FileName;
+    const std::string& FileName() const { return fileName_; }
     // True while the dialog status line is installed for an open calculation dialog.
-    bool DialogStatusActive = false;
+    bool DialogStatusActive() const { return dialogStatusActive_; }
     // The command that closed the last limits box.
-    Command LimitsBoxResult = cmNone;
+    Command LimitsBoxResult() const { return limitsBoxResult_; }
     // True while a help window is being prepared or shown.
-    bool HelpInUse = false;
+    bool HelpInUse() const { return helpInUse_; }
 
     // The records, limits and quantities of the calculators.
     CalcData& Data() { return data_; }
+    const Clock& Time() const { return clock_; }
 
-    // --- Status lines: each replaces the one shown, built or loaded anew --------------
-    // "STATUS" from the resource file (never cached), else the built-in status line.
-    virtual void ShowStdStatusLine();
-    virtual void ShowHelpStatusLine();
-    virtual void ShowDialogStatusLine();
+    // --- Status lines -------------------------------------------------------------------
+    // "STATUS" from the resource file (never cached), else the built-in status line, as the
+    // line below every other.
+    void ShowStdStatusLine();
+    // The dialog status line, with DialogStatusActive, for as long as it lives.
+    class DialogStatus {
+      public:
+        explicit DialogStatus(CalcApp& app);
+        ~DialogStatus();
+        DialogStatus(const DialogStatus&) = delete;
+        DialogStatus& operator=(const DialogStatus&) = delete;
+
+      private:
+        CalcApp& app_;
+        bool wasActive_;
+        ui::Application::StatusLineScope line_;
+    };
+    DialogStatus ShowDialogStatusLine() { return DialogStatus(*this); }
+    ui::Application::StatusLineScope ShowHelpStatusLine();
 
     // The clock in the last 9 columns of the top row.
     void AddClock();
@@ -57,49 +69,41 @@ class CalcApp : public ui::Application {
     // resource file does not hold it. Returns whether it was shown.
     bool ShowStoredDialog(const std::string& key);
 
+    std::optional<bool> CommandEnabled(Command command) const override;
+    void HandleCommand(Command command) override;
+
   protected:
-    void DispatchCommand(Command command) override;
     void HelpRequested() override;
-    void Idle() override;
+    void Tick() override;
     void OutOfMemory() override;
 
   private:
-    // The window layer's own commands; false when command is none of them.
-    bool HandleStandardCommand(Command command);
-    // The program's command table; false when command is not in it.
+    // The program's command table; false when the command is not in it.
     bool HandleProgramCommand(Command command);
 
-    // Standard commands.
-    void Quit();
     void RunDosShell();
-    void CloseAll();
-    void ForwardToEditor(Command command);
-
-    // The program's commands.
-    void ShowAboutBox();
     void ShowProgramInfo();
     void ShowVfgInfo();
-    void ToggleVideo();
-    void ShowDinLimits();
     void ShowVfgLimits();
     void ResetAll();
-    void RunDinDialog(int dialogKind);
-    void RunVfgDialog(int dialogKind);
-    void RunLimitDialog(int dialogKind);
+    void RunCalcDialog(Command opener);
     void PrintFrontEditorFile();
-    void OpenEditorFile(const std::string& fileName, std::uint16_t helpCtx);
+    void OpenEditorFile(const std::string& fileName, HelpCtx helpCtx);
     void NewEditorFile();
     void OpenFileDialog(const std::string& wildcard);
     void ShowClipboard();
-    void OpenCalendar();
-    void OpenAsciiTable();
-    void OpenCalculator();
-
-    // Help: the window for the current help context.
-    void OpenHelpWindow(std::uint16_t helpCtx);
 
     ui::ResourceFile& resources_;
     CalcData& data_;
+    HelpService& help_;
+    const Clock& clock_;
+    ui::ClockView* clockView_ = nullptr;
+
+    std::uint16_t windowCounter_ = 0;
+    std::string fileName_;
+    bool dialogStatusActive_ = false;
+    Command limitsBoxResult_ = cmNone;
+    bool helpInUse_ = false;
 };
 
 }  // namespace sora

@@ -1,53 +1,46 @@
 #include "app/calc_dialog.h"
 
-#include "app/calc_app.h"
-#include "app/commands.h"
 #include "app/dialog_steps.h"
 #include "app/help_contexts.h"
-#include "din0848/ui/din_dialogs.h"
-#include "platform/clock.h"
-#include "vfg30697/ui/vfg_dialogs.h"
 
 namespace sora {
-namespace {
 
-// The status line changes first, so the dialog opens with its own.
-CalcApp& WithDialogStatusLine(CalcApp& app) {
-    app.DialogStatusActive = true;
-    app.ShowDialogStatusLine();
-    return app;
-}
-
-}  // namespace
-
-CalcDialog::CalcDialog(CalcApp& app, const ui::DialogFrame& frame, std::uint8_t kind)
-    : ui::FormDialog(WithDialogStatusLine(app).Desktop(), frame),
-      Kind(kind),
-      TitleText(frame.title),
-      app_(app) {
+CalcDialog::CalcDialog(CalcApp& app, const DialogKindRow& row)
+    : ui::FormDialog(app, row.frame()),
+      app_(app),
+      row_(row),
+      statusLine_(app.ShowDialogStatusLine()) {
     setHelpContext(hcCalcDialog);
 }
 
-void CalcDialog::HandleCommand(std::uint16_t command) {
+std::optional<bool> CalcDialog::CommandEnabled(Command command) const {
+    if (!IsRunning()) return std::nullopt;
+    switch (command) {
+        case cmCalculate:
+        case cmReset:
+        case cmPrint:
+        case cmCancel: return true;
+        // Every other command ends here, so none reaches the application.
+        default: return false;
+    }
+}
+
+void CalcDialog::HandleCommand(Command command) {
     switch (command) {
         case cmCalculate: Calculate(); break;
         case cmReset: Reset(); break;
         case cmPrint: Print(); break;
-        // F1 opens help for the focused control, as everywhere.
-        case cmHelp: app_.HandleCommand(cmHelp); break;
-        case cmCancel: ui::FormDialog::HandleCommand(command); break;
-        // Every other command ends here, so none reaches the application.
-        default: break;
+        default: ui::FormDialog::HandleCommand(command); break;
     }
 }
 
 void CalcDialog::Calculate() {
-    CalculateByKind(Kind, app_.Data(), {[this] { GetData(); }, [this] { SetData(); }},
-                    app_.Messages(), TheSystemClock());
+    CalculateByKind(&row_, row_.frame().title, app_.Data(),
+                    {[this] { GetData(); }, [this] { SetData(); }}, app_.Messages(), app_.Time());
 }
 
 void CalcDialog::Reset() {
-    ResetByKind(Kind, app_.Data(), {[this] { GetData(); }, [this] { SetData(); }},
+    ResetByKind(&row_, app_.Data(), {[this] { GetData(); }, [this] { SetData(); }},
                 app_.Messages());
 }
 
@@ -55,23 +48,11 @@ void CalcDialog::Print() {
     // Joins with printing: PrintTextFile("ergebnis.txt"), whatever the kind.
 }
 
-std::unique_ptr<CalcDialog> CreateDinDialog(CalcApp& app, int kind) {
-    const auto frame = DinDialogFrame(kind);
-    if (!frame) return nullptr;
-    auto dialog = std::make_unique<CalcDialog>(app, *frame, static_cast<std::uint8_t>(kind));
-    BuildDinDialog(*dialog, kind, app.Data().din);
-    return dialog;
-}
-
-std::unique_ptr<CalcDialog> CreateVfgDialog(CalcApp& app, int kind) {
-    const auto frame = VfgDialogFrame(kind);
-    if (!frame) return nullptr;
-    auto dialog = std::make_unique<CalcDialog>(app, *frame, static_cast<std::uint8_t>(kind));
-    if (kind == kVfgDistanceKind) {
-        BuildVfgDialog(*dialog, app.Data().vfg.distance);
-    } else {
-        BuildVfgDialog(*dialog, app.Data().vfg.maxPower);
-    }
+std::unique_ptr<CalcDialog> CreateCalcDialog(CalcApp& app, DialogKind kind) {
+    const DialogKindRow* row = FindDialogKind(kind);
+    if (row == nullptr) return nullptr;
+    auto dialog = std::make_unique<CalcDialog>(app, *row);
+    row->build(*dialog, app.Data());
     return dialog;
 }
 

@@ -1,39 +1,38 @@
 #pragma once
-// The calculation dialog: every dialog in which the user calculates or edits limits.
-// While it is open the dialog status line is shown; it answers "~R~echnen", "Re~s~et"
-// and "Dr~u~cken" by its DialogKind and swallows every other command.
-#include <cstdint>
+// The calculation dialog: every dialog in which the user calculates or edits limits, of
+// one DialogKind. While it is open the dialog status line is shown; it answers
+// "~R~echnen", "Re~s~et" and "Dr~u~cken" by its kind's row and swallows every other
+// command.
 #include <memory>
-#include <string>
 
+#include "app/calc_app.h"
+#include "app/dialog_kinds.h"
 #include "ui/form_dialog.h"
 
 namespace sora {
 
-class CalcApp;
-
 class CalcDialog : public ui::FormDialog {
-public:
-    // Swaps in the dialog status line before the dialog is built.
-    CalcDialog(CalcApp& app, const ui::DialogFrame& frame, std::uint8_t kind);
+  public:
+    // Swaps in the dialog status line before the dialog is built; the line below comes back
+    // when the dialog goes.
+    CalcDialog(CalcApp& app, const DialogKindRow& row);
 
-    const std::uint8_t Kind;
-    const std::string TitleText;
+    DialogKind Kind() const { return row_.kind; }
 
-    void HandleCommand(std::uint16_t command) override;
+    std::optional<bool> CommandEnabled(Command command) const override;
+    void HandleCommand(Command command) override;
 
-private:
+  private:
     void Calculate();
     void Reset();
     void Print();
 
     CalcApp& app_;
+    const DialogKindRow& row_;
+    CalcApp::DialogStatus statusLine_;
 };
 
-// The DIN VDE 0848 dialog of kind 1 to 5, loaded from its record; null for another kind.
-std::unique_ptr<CalcDialog> CreateDinDialog(CalcApp& app, int kind);
-
-// The Vfg. 306/97 dialog of kind 6 or 9, loaded from its record; null for another kind.
-std::unique_ptr<CalcDialog> CreateVfgDialog(CalcApp& app, int kind);
+// The dialog of a kind, built and loaded from its record; null for a kind without a row.
+std::unique_ptr<CalcDialog> CreateCalcDialog(CalcApp& app, DialogKind kind);
 
 }  // namespace sora

@@ -1,7 +1,8 @@
 #pragma once
-// What "~R~echnen" and "Re~s~et" of a calculation dialog do, kind by kind. The dialog
-// supplies its data transfer; the steps call the subsystems' calculations and writers.
+// What "~R~echnen" and "Re~s~et" of a calculation dialog do, by its kind's row. The
+// dialog supplies its data transfer; the row supplies the calculation and the files.
 #include <functional>
+#include <string>
 
 #include "app/calc_data.h"
 #include "platform/clock.h"
@@ -9,26 +10,26 @@
 
 namespace sora {
 
+struct DialogKindRow;
+
 // The dialog's data transfer between its controls and its record.
 struct DialogTransfer {
     std::function<void()> getData;  // controls -> record
     std::function<void()> setData;  // record -> controls
 };
 
-// The title a Vfg. 306/97 report carries for kind 6 or 9.
-const char* VfgReportTitle(int kind);
+// cmCalculate: get data, calculate, set data, rewrite the kind's files (title: the
+// dialog's title). Without a row, the "Ungültiger Dialog!!!" box.
+void CalculateByKind(const DialogKindRow* row, const std::string& title, CalcData& data,
+                     const DialogTransfer& transfer, UserMessages& messages, const Clock& clock);
 
-// cmCalculate: get data, calculate, set data, rewrite the result file (and for kind 6
-// the data sheet). A kind without a calculation gets the "Ungültiger Dialog!!!" box.
-void CalculateByKind(int kind, CalcData& data, const DialogTransfer& transfer,
-                     UserMessages& messages, const Clock& clock);
-
-// cmReset: the reset message, then for kinds 1 to 6 and 9 the example values, empty
+// cmReset: the reset message, then for a kind that can reset the example values, empty
 // results and set data.
-void ResetByKind(int kind, CalcData& data, const DialogTransfer& transfer,
+void ResetByKind(const DialogKindRow* row, CalcData& data, const DialogTransfer& transfer,
                  UserMessages& messages);
 
-// The notice that replaces the data sheet whenever the maximum-power dialog closes.
-void WriteMaxPowerNotice(UserMessages& messages);
+// A file that cannot be written must not pass unnoticed; the program goes on. Nothing
+// happens for errorNumber 0.
+void ReportWriteFailure(int errorNumber, const std::string& fileName, UserMessages& messages);
 
 }  // namespace sora

@@ -1,95 +1,47 @@
 #pragma once
-// Help context numbers: they select the help topic (F1) and the status-line items.
-// Every menu item, window, dialog and control carries one.
-#include <cstdint>
+// Every help context of the program: the window layer's standard ones, those of the two
+// rule sets' dialogs, and here the menus, the calculation dialog and the windows.
+#include "din0848/ui/din_help_contexts.h"
+#include "ui/model/help_contexts.h"
+#include "vfg30697/ui/vfg_help_contexts.h"
 
 namespace sora {
 
-enum HelpCtx : std::uint16_t {
-    hcNoContext = 0,
-    hcSystemMenu = 5,
-    hcAbout = 6,
-    hcProgramInfo = 7,
-    hcCalendar = 8,
-    hcAsciiTable = 9,
-    hcCalculator = 10,
-    hcShowVfgLimits = 11,
-    hcShowDinLimits = 13,
-    hcInfoTextSystem = 14,
-    hcCalculationMenu = 15,
-    hcLimitsMenu = 16,
-    hcShowLimitsMenu = 17,
-    hcLimitsBox = 18,
-    hcChangeLimitsMenu = 20,
-    hcHsmLimitInput = 21,
-    hcPsLimitInput = 22,
-    hcDinDistanceMenu = 23,
-    hcDinDistanceEgMenu = 24,
-    hcFieldStrengthEgMenu = 25,
-    hcDinMaxPowerMenu = 26,
-    hcDinMaxPowerEgMenu = 27,
-    hcVfgDistanceMenu = 28,
-    hcVfgMaxPowerMenu = 29,
-    // controls of the Vfg. 306/97 dialogs (30 to 67)
-    hcVfgBand = 30,
-    hcVfgMode = 42,
-    hcVfgCable = 53,
-    hcVfgGainReference = 55,
-    hcVfgProtection = 57,
-    hcVfgEmission = 59,
-    hcVfgCableLength = 61,
-    hcVfgExtraLoss = 62,
-    hcVfgAntennaGain = 63,
-    hcVfgTransmitterPower = 64,
-    hcVfgMaxPowerResult = 65,
-    hcVfgSafetyDistanceResult = 66,
-    hcVfgDistanceInput = 67,
-    hcPrintFile = 68,
-    hcQuit = 73,
-    hcCalcDialog = 74,
-    hcOptionsMenu = 75,
-    hcToggleVideo = 76,
-    hcEditMenu = 77,
-    hcResultText = 78,
-    hcInfoText = 79,
-    hcDataSheet = 80,
-    hcOpenFile = 82,
-    hcOpenedFileWindow = 83,
-    hcNewFile = 84,
-    hcNewFileWindow = 85,
-    hcShowClipboard = 87,
-    hcClipboardWindow = 88,
-    hcWindowMenu = 89,
-    // controls of the DIN VDE 0848 dialogs (90 to 103)
-    hcDinFrequency = 90,
-    hcDinTransmitterPower = 91,
-    hcDinAntennaGain = 92,
-    hcDinCableLoss = 93,
-    hcDinGainReference = 94,
-    hcDinRadiatedPower = 96,
-    hcDinSafetyDistance = 97,
-    hcDinAntennaType = 98,
-    hcDinDistance = 101,
-    hcDinMaxPower = 102,
-    hcDinFieldStrength = 103,
-    // the window layer's standard items
-    hcFileDialog = 0xFF02,
-    hcSave = 0xFF03,
-    hcSaveAs = 0xFF04,
-    hcDosShell = 0xFF07,
-    hcUndo = 0xFF10,
-    hcCut = 0xFF11,
-    hcCopy = 0xFF12,
-    hcPaste = 0xFF13,
-    hcClear = 0xFF14,
-    hcTile = 0xFF20,
-    hcCascade = 0xFF21,
-    hcCloseAll = 0xFF22,
-    hcResize = 0xFF23,
-    hcZoom = 0xFF24,
-    hcNext = 0xFF25,
-    hcPrev = 0xFF26,
-    hcClose = 0xFF27,
-};
+constexpr HelpCtx hcSystemMenu = 5;
+constexpr HelpCtx hcAbout = 6;
+constexpr HelpCtx hcProgramInfo = 7;
+constexpr HelpCtx hcCalendar = 8;
+constexpr HelpCtx hcAsciiTable = 9;
+constexpr HelpCtx hcCalculator = 10;
+constexpr HelpCtx hcShowVfgLimits = 11;
+constexpr HelpCtx hcShowDinLimits = 13;
+constexpr HelpCtx hcInfoTextSystem = 14;
+constexpr HelpCtx hcCalculationMenu = 15;
+constexpr HelpCtx hcLimitsMenu = 16;
+constexpr HelpCtx hcShowLimitsMenu = 17;
+constexpr HelpCtx hcChangeLimitsMenu = 20;
+constexpr HelpCtx hcDinDistanceMenu = 23;
+constexpr HelpCtx hcDinDistanceEgMenu = 24;
+constexpr HelpCtx hcFieldStrengthEgMenu = 25;
+constexpr HelpCtx hcDinMaxPowerMenu = 26;
+constexpr HelpCtx hcDinMaxPowerEgMenu = 27;
+constexpr HelpCtx hcVfgDistanceMenu = 28;
+constexpr HelpCtx hcVfgMaxPowerMenu = 29;
+constexpr HelpCtx hcPrintFile = 68;
+constexpr HelpCtx hcQuit = 73;
+constexpr HelpCtx hcCalcDialog = 74;
+constexpr HelpCtx hcOptionsMenu = 75;
+constexpr HelpCtx hcToggleVideo = 76;
+constexpr HelpCtx hcEditMenu = 77;
+constexpr HelpCtx hcResultText = 78;
+constexpr HelpCtx hcInfoText = 79;
+constexpr HelpCtx hcDataSheet = 80;
+constexpr HelpCtx hcOpenFile = 82;
+constexpr HelpCtx hcOpenedFileWindow = 83;
+constexpr HelpCtx hcNewFile = 84;
+constexpr HelpCtx hcNewFileWindow = 85;
+constexpr HelpCtx hcShowClipboard = 87;
+constexpr HelpCtx hcClipboardWindow = 88;
+constexpr HelpCtx hcWindowMenu = 89;
 
 }  // namespace sora

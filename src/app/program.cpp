@@ -6,7 +6,10 @@
 
 #include "app/app_texts.h"
 #include "app/calc_app.h"
+#include "app/help_service.h"
 #include "app/stream_error_report.h"
+#include "platform/clock.h"
+#include "platform/program_path.h"
 #include "ui/model/resource_file.h"
 #include "ui/model/stored_objects.h"
 #include "vfg30697/limits_file.h"
@@ -58,7 +61,8 @@ int RunProgram(int argc, char* argv[]) {
         // Command-line arguments are not interpreted, not even the toolkit's own.
         int toolkitArgc = argc > 0 ? 1 : 0;
         finalcut::FApplication framework(toolkitArgc, argv);
-        CalcApp app(framework, resources, data);
+        HelpService help(ProgramPath());
+        CalcApp app(framework, resources, data, help, TheSystemClock());
         ResetAllDialogs(data);
         app.AddClock();
         CreateClipboardWindow(app);

@@ -5,6 +5,7 @@
 #include "numeric/format.h"
 #include "numeric/stored_real.h"
 #include "platform/text_file.h"
+#include "report/report_files.h"
 
 namespace sora {
 namespace {
@@ -139,7 +140,7 @@ std::vector<std::string> DinResultLines(const std::string& key, const DinQuantit
 }
 
 int WriteDinResultText(const std::string& key, const DinQuantities& quantities) {
-    return WriteTextFile("ergebnis.txt", DinResultLines(key, quantities));
+    return WriteTextFile(kResultFile, DinResultLines(key, quantities));
 }
 
 }  // namespace sora

@@ -3,13 +3,13 @@
 #include "numeric/format.h"
 #include "platform/text_file.h"
 #include "platform/utf8.h"
+#include "report/report_files.h"
 #include "vfg30697/vfg_tables.h"
 
 namespace sora {
 namespace {
 
 constexpr std::size_t kCellWidth = 20;
-constexpr const char* kDataSheetFile = "datblatt.txt";
 
 std::string Repeat(const std::string& character, std::size_t count) {
     std::string text;

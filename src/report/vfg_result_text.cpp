@@ -4,6 +4,7 @@
 
 #include "numeric/format.h"
 #include "platform/text_file.h"
+#include "report/report_files.h"
 #include "vfg30697/vfg_tables.h"
 
 namespace sora {
@@ -82,7 +83,7 @@ int WriteVfgResultText(const std::string& title, int kind, const VfgState& state
     const std::uint16_t band = distanceKind ? state.distanceWork.Band : state.maxPowerWork.Band;
     const std::uint16_t protection =
         distanceKind ? state.distanceWork.Protection : state.maxPowerWork.Protection;
-    return WriteTextFile("ergebnis.txt", VfgResultTextLines(title, state.quantities, band,
+    return WriteTextFile(kResultFile, VfgResultTextLines(title, state.quantities, band,
                                                             protection, DateText(clock)));
 }
 

@@ -16,174 +16,21 @@
 namespace sora::ui {
 namespace {
 
-constexpr int kIdleIntervalMs = 100;
+constexpr int kTickMs = 250;
 // Tiling and cascading give no window less than this.
 constexpr int kMinWindowWidth = 16;
 constexpr int kMinWindowHeight = 4;
 
-}  // namespace
+// The window commands the application answers itself.
+constexpr Command kWindowCommands[] = {cmQuit, cmMenu,  cmClose, cmZoom,   cmResize,
+                                       cmNext, cmPrev, cmTile,  cmCascade};
 
-Application::Application(finalcut::FApplication& framework) : finalcut::FWidget(&framework) {
-    ExtendKeyMap();
-    InstallMouseButtonFilter();
-    finalcut::FWidget::setMainWidget(this);
-    adjustSize();
-    statusLine_ = new StatusLineView(
-        this, [this](std::uint16_t command) { HandleCommand(static_cast<Command>(command)); },
-        [this](std::uint16_t command) { return IsCommandEnabled(static_cast<Command>(command)); });
-    messages_ = std::make_unique<ScreenMessages>(*this);
-    // F1 asks for help everywhere, whatever the status line offers.
-    new GlobalKey(this, finalcut::FKey::F1, [this](finalcut::FAccelEvent* event) {
-        event->accept();
-        HandleCommand(cmHelp);
-    });
-    addTimer(kIdleIntervalMs);
-}
-
-Application::~Application() {
-    delOwnTimers();
-    // The menus must go before the rest (see MenuBar).
-    delete menuBar_;
-    menuBar_ = nullptr;
-}
-
-void Application::HandleCommand(Command command) {
-    // No exception may reach the toolkit's event loop.
-    try {
-        if (command == cmHelp) {
-            HelpRequested();
-            return;
-        }
-        if (!TakesCommands() || !IsCommandEnabled(command)) return;
-        DispatchCommand(command);
-    } catch (const std::bad_alloc&) {
-        OutOfMemory();
-    } catch (const std::exception& error) {
-        ReportUnexpectedError(error.what());
-    } catch (...) {
-        ReportUnexpectedError("");
+bool IsInside(const finalcut::FWidget* widget, const finalcut::FWidget* ancestor) {
+    for (; widget != nullptr; widget = widget->getParentWidget()) {
+        if (widget == ancestor) return true;
     }
+    return false;
 }
-
-void Application::ReportUnexpectedError(const char* what) {
-    try {
-        Messages().Show(MessageKind::Error, {"Unerwarteter Fehler:", what});
-    } catch (...) {
-        // Nothing more can be done; the program goes on.
-    }
-}
-
-void Application::EnableCommand(Command command, bool enable) {
-    const bool changed = enable ? disabled_.erase(command) > 0 : disabled_.insert(command).second;
-    if (!changed) return;
-    if (menuBar_ != nullptr) menuBar_->EnableCommand(command, enable);
-    statusLine_->Refresh();
-}
-
-bool Application::IsCommandEnabled(Command command) const { return disabled_.count(command) == 0; }
-
-bool Application::TakesCommands() const {
-    // The toolkit's own count covers modal dialogs not run through ExecModal.
-    return modalDepth_ == 0 && getModalDialogCounter() == 0;
-}
-
-int Application::ExecModal(finalcut::FDialog& dialog) {
-    ModalScope scope(*this);
-    dialog.setModal();
-    return static_cast<int>(dialog.exec());
-}
-
-UserMessages& Application::Messages() { return *messages_; }
-
-void Application::InstallStatusLine(StatusLineDef definition) {
-    statusLine_->SetDefinition(std::move(definition));
-    statusLine_->FollowHelpContext(CurrentHelpContext());
-}
-
-void Application::OpenMenuBar() {
-    if (menuBar_ != nullptr) menuBar_->Activate();
-}
-
-void Application::BuildMenuBar(const MenuBarDef& definition) {
-    MenuBar::Hooks hooks;
-    hooks.send = [this](std::uint16_t command) { HandleCommand(static_cast<Command>(command)); };
-    hooks.open = [this] { return TakesCommands(); };
-    hooks.help = [this] { HandleCommand(cmHelp); };
-    menuBar_ = new MenuBar(this, std::move(hooks));
-    menuBar_->Build(definition, this);
-    for (const std::uint16_t command : disabled_) menuBar_->EnableCommand(command, false);
-}
-
-void Application::AddGlobalKey(std::string_view keyName, Command command) {
-    const auto code = ToolkitKeyFromName(keyName);
-    if (!code) return;
-    new GlobalKey(this, *code, [this, command](finalcut::FAccelEvent* event) {
-        event->accept();
-        HandleCommand(command);
-    });
-}
-
-void Application::Idle() {
-    GlobalKey::CollectRetired();
-    // Else the status line would follow the help context of a menu item no longer shown.
-    ReleaseFocusOfClosedMenu();
-    statusLine_->FollowHelpContext(CurrentHelpContext());
-}
-
-void Application::onTimer(finalcut::FTimerEvent*) {
-    try {
-        Idle();
-    } catch (const std::exception& error) {
-        ReportUnexpectedError(error.what());
-    }
-}
-
-void Application::adjustSize() {
-    finalcut::FWidget::adjustSize();
-    // The layout follows the real terminal size, whatever its line mode.
-    setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{getDesktopWidth(), getDesktopHeight()},
-                false);
-}
-
-std::vector<finalcut::FDialog*> Application::DesktopWindows() const {
-    std::vector<finalcut::FDialog*> windows;
-    const auto* list = getWindowList();
-    if (list == nullptr) return windows;
-    // The toolkit keeps its windows back to front.
-    for (auto it = list->rbegin(); it != list->rend(); ++it) {
-        auto* dialog = dynamic_cast<finalcut::FDialog*>(*it);
-        if (dialog != nullptr && dialog->getParentWidget() == this && !dialog->isModal()) {
-            windows.push_back(dialog);
-        }
-    }
-    return windows;
-}
-
-finalcut::FDialog* Application::ActiveDesktopWindow() const {
-    auto* active = dynamic_cast<finalcut::FDialog*>(getActiveWindow());
-    if (active == nullptr || active->getParentWidget() != this || active->isModal()) return nullptr;
-    return active->isShown() ? active : nullptr;
-}
-
-bool Application::HasVisibleTileableWindow() const {
-    const auto windows = DesktopWindows();
-    return std::any_of(windows.begin(), windows.end(), [](finalcut::FDialog* window) {
-        return window->isShown() && dynamic_cast<TileableWindow*>(window) != nullptr;
-    });
-}
-
-void Application::ActivateWindow(finalcut::FDialog& window) {
-    window.raiseWindow();
-    window.activateDialog();
-    RedrawAll();
-}
-
-void Application::InsertWindow(finalcut::FDialog& window) {
-    window.show();
-    ActivateWindow(window);
-}
-
-namespace {
 
 std::vector<finalcut::FDialog*> VisibleTileable(const std::vector<finalcut::FDialog*>& windows) {
     std::vector<finalcut::FDialog*> tileable;
@@ -213,6 +60,265 @@ void ArrangeWindows(const std::vector<finalcut::FDialog*>& windows,
 }
 
 }  // namespace
+
+Application::Application(finalcut::FApplication& framework)
+    : Guarded<finalcut::FWidget>(&framework) {
+    ExtendKeyMap();
+    InstallMouseButtonFilter();
+    finalcut::FWidget::setMainWidget(this);
+    adjustSize();
+    statusLines_.push_back({0, {}});
+    statusLine_ = new StatusLineView(
+        this, [this](std::uint16_t command) { Route(static_cast<Command>(command)); },
+        [this](std::uint16_t command) { return IsEnabled(static_cast<Command>(command)); });
+    messages_ = std::make_unique<ScreenMessages>(*this);
+    SetUnexpectedErrorHandler([this](std::exception_ptr error) { ShowUnexpectedError(error); });
+    SetAfterEventHook([this] { AfterEvent(); });
+    // F1 asks for help everywhere, whatever the status line offers.
+    new GlobalKey(this, finalcut::FKey::F1, [this](finalcut::FAccelEvent* event) {
+        event->accept();
+        Route(cmHelp);
+    });
+    addTimer(kTickMs);
+}
+
+Application::~Application() {
+    SetAfterEventHook(nullptr);
+    SetUnexpectedErrorHandler(nullptr);
+    delOwnTimers();
+    // The menus must go before the rest (see MenuBar).
+    delete menuBar_;
+    menuBar_ = nullptr;
+}
+
+// --- Commands ------------------------------------------------------------------------
+
+void Application::Route(Command command) {
+    RunGuarded([&] {
+        if (command == cmHelp) {
+            HelpRequested();
+        } else {
+            DispatchCommand(CurrentChain(), command);
+        }
+    });
+}
+
+bool Application::IsEnabled(Command command) const {
+    return command == cmHelp || IsCommandEnabled(CurrentChain(), command);
+}
+
+CommandChain Application::CurrentChain() const {
+    CommandChain chain;
+    // A modal dialog the toolkit runs without us (none should) blocks every command.
+    if (modalViews_.empty() && getModalDialogCounter() > 0) return chain;
+    finalcut::FDialog* window = modalViews_.empty() ? ActiveDesktopWindow() : modalViews_.back();
+    if (window != nullptr) {
+        finalcut::FWidget* start = window->getWindowFocusWidget();
+        if (start == nullptr || !IsInside(start, window)) start = window;
+        for (finalcut::FWidget* w = start; w != nullptr; w = w->getParentWidget()) {
+            if (auto* target = dynamic_cast<CommandTarget*>(w)) chain.push_back(target);
+            if (w == window) break;
+        }
+    }
+    if (modalViews_.empty()) chain.push_back(const_cast<Application*>(this));
+    return chain;
+}
+
+std::optional<bool> Application::CommandEnabled(Command command) const {
+    switch (command) {
+        case cmTile:
+        case cmCascade: return HasVisibleTileableWindow();
+        case cmClose:
+        case cmZoom:
+        case cmResize: return ActiveDesktopWindow() != nullptr;
+        case cmNext:
+        case cmPrev: {
+            const auto windows = DesktopWindows();
+            return std::any_of(windows.begin(), windows.end(),
+                               [](const finalcut::FDialog* window) { return window->isShown(); });
+        }
+        default: break;
+    }
+    const auto* end = std::end(kWindowCommands);
+    if (std::find(std::begin(kWindowCommands), end, command) != end) return true;
+    return std::nullopt;
+}
+
+void Application::HandleCommand(Command command) {
+    switch (command) {
+        case cmQuit:
+            if (AllWindowsMayClose()) quit();
+            break;
+        case cmMenu:
+            if (menuBar_ != nullptr) menuBar_->Activate();
+            break;
+        case cmClose: CloseActiveWindow(); break;
+        case cmZoom: ZoomActiveWindow(); break;
+        case cmResize: MoveOrResizeActiveWindow(); break;
+        case cmNext: SelectNextWindow(); break;
+        case cmPrev: SelectPreviousWindow(); break;
+        case cmTile: TileWindows(); break;
+        case cmCascade: CascadeWindows(); break;
+        default: break;
+    }
+}
+
+void Application::AfterEvent() {
+    GlobalKey::CollectRetired();
+    const finalcut::FWidget* focus = getFocusWidget();
+    if (focus != lastFocus_) {
+        lastFocus_ = focus;
+        statusLine_->FollowHelpContext(CurrentHelpContext());
+        auto* window = focus != nullptr ? finalcut::FWindow::getWindowWidget(
+                                              const_cast<finalcut::FWidget*>(focus))
+                                        : nullptr;
+        if (auto* follower = dynamic_cast<FocusFollower*>(window)) follower->FocusMoved(focus);
+    }
+    UpdateCommandStates();
+}
+
+void Application::UpdateCommandStates() {
+    std::vector<std::uint16_t> commands;
+    if (menuBar_ != nullptr) commands = menuBar_->Commands();
+    const auto shown = statusLine_->Commands();
+    commands.insert(commands.end(), shown.begin(), shown.end());
+    const CommandChain chain = CurrentChain();
+    bool statusChanged = false;
+    for (const std::uint16_t code : commands) {
+        const auto command = static_cast<Command>(code);
+        const bool enabled = command == cmHelp || IsCommandEnabled(chain, command);
+        auto [entry, added] = shownStates_.emplace(command, enabled);
+        if (!added && entry->second == enabled) continue;
+        entry->second = enabled;
+        if (menuBar_ != nullptr) menuBar_->EnableCommand(command, enabled);
+        statusChanged = true;
+    }
+    if (statusChanged) statusLine_->Refresh();
+}
+
+// --- Modal views ----------------------------------------------------------------------
+
+Application::ModalScope::ModalScope(Application& app, finalcut::FDialog& view) : app_(app) {
+    app_.modalViews_.push_back(&view);
+}
+
+Application::ModalScope::~ModalScope() { app_.modalViews_.pop_back(); }
+
+bool Application::ModalViewRuns() const {
+    return !modalViews_.empty() || getModalDialogCounter() > 0;
+}
+
+finalcut::FDialog* Application::TopModalView() const {
+    return modalViews_.empty() ? nullptr : modalViews_.back();
+}
+
+UserMessages& Application::Messages() { return *messages_; }
+
+void Application::ShowUnexpectedError(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        OutOfMemory();
+    } catch (const std::exception& unexpected) {
+        Messages().Show(MessageKind::Error, {"Unerwarteter Fehler:", unexpected.what()});
+    } catch (...) {
+        Messages().Show(MessageKind::Error, {"Unerwarteter Fehler"});
+    }
+}
+
+// --- Status line ----------------------------------------------------------------------
+
+void Application::SetBaseStatusLine(StatusLineDef definition) {
+    statusLines_.front().definition = std::move(definition);
+    if (statusLines_.size() == 1) ShowTopStatusLine();
+}
+
+Application::StatusLineScope::StatusLineScope(Application& app, StatusLineDef definition)
+    : app_(app), id_(app.nextStatusId_++) {
+    app_.statusLines_.push_back({id_, std::move(definition)});
+    app_.ShowTopStatusLine();
+}
+
+Application::StatusLineScope::~StatusLineScope() {
+    auto& lines = app_.statusLines_;
+    lines.erase(std::remove_if(lines.begin() + 1, lines.end(),
+                               [this](const PushedLine& line) { return line.id == id_; }),
+                lines.end());
+    app_.ShowTopStatusLine();
+}
+
+void Application::ShowTopStatusLine() {
+    statusLine_->SetDefinition(statusLines_.back().definition);
+    statusLine_->FollowHelpContext(CurrentHelpContext());
+    shownStates_.clear();
+    UpdateCommandStates();
+}
+
+void Application::BuildMenuBar(const MenuBarDef& definition) {
+    MenuBar::Hooks hooks;
+    hooks.send = [this](std::uint16_t command) { Route(static_cast<Command>(command)); };
+    hooks.open = [this] { return !ModalViewRuns(); };
+    hooks.help = [this] { Route(cmHelp); };
+    menuBar_ = new MenuBar(this, std::move(hooks));
+    menuBar_->Build(definition, this);
+    shownStates_.clear();
+    UpdateCommandStates();
+}
+
+void Application::AddGlobalKey(std::string_view keyName, Command command) {
+    const auto code = ToolkitKeyFromName(keyName);
+    if (!code) return;
+    new GlobalKey(this, *code, [this, command](finalcut::FAccelEvent* event) {
+        event->accept();
+        Route(command);
+    });
+}
+
+void Application::onTimer(finalcut::FTimerEvent*) { Tick(); }
+
+void Application::adjustSize() {
+    finalcut::FWidget::adjustSize();
+    // The layout follows the real terminal size, whatever its line mode.
+    setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{getDesktopWidth(), getDesktopHeight()},
+                false);
+}
+
+// --- The desktop's windows -------------------------------------------------------------
+
+std::vector<finalcut::FDialog*> Application::DesktopWindows() const {
+    std::vector<finalcut::FDialog*> windows;
+    const auto* list = getWindowList();
+    if (list == nullptr) return windows;
+    // The toolkit keeps its windows back to front.
+    for (auto it = list->rbegin(); it != list->rend(); ++it) {
+        auto* dialog = dynamic_cast<finalcut::FDialog*>(*it);
+        if (dialog != nullptr && dialog->getParentWidget() == this && !dialog->isModal()) {
+            windows.push_back(dialog);
+        }
+    }
+    return windows;
+}
+
+finalcut::FDialog* Application::ActiveDesktopWindow() const {
+    auto* active = dynamic_cast<finalcut::FDialog*>(getActiveWindow());
+    if (active == nullptr || active->getParentWidget() != this || active->isModal()) return nullptr;
+    return active->isShown() ? active : nullptr;
+}
+
+bool Application::HasVisibleTileableWindow() const {
+    return !VisibleTileable(DesktopWindows()).empty();
+}
+
+void Application::ActivateWindow(finalcut::FDialog& window) {
+    window.raiseWindow();
+    window.activateDialog();
+    RedrawAll();
+}
+
+void Application::InsertWindow(finalcut::FDialog& window) {
+    window.show();
+    ActivateWindow(window);
+}
 
 void Application::TileWindows() {
     ArrangeWindows(VisibleTileable(DesktopWindows()), *getRootWidget(), TileRects);
@@ -274,15 +380,28 @@ void Application::CloseActiveWindow() {
     }
 }
 
-void Application::CloseAllWindows(const finalcut::FWidget* keep) {
+bool Application::CloseAllWindows(const finalcut::FWidget* keep) {
+    bool allClosed = true;
     for (finalcut::FDialog* window : DesktopWindows()) {
         if (window == keep) continue;
         if (auto* query = dynamic_cast<CloseQuery*>(window);
             query != nullptr && !query->MayClose()) {
+            allClosed = false;
             continue;
         }
         window->close();
     }
+    return allClosed;
+}
+
+bool Application::AllWindowsMayClose() {
+    for (finalcut::FDialog* window : DesktopWindows()) {
+        if (auto* query = dynamic_cast<CloseQuery*>(window);
+            query != nullptr && !query->MayClose()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Application::RedrawAll() { getRootWidget()->redraw(); }

@@ -1,20 +1,24 @@
 #pragma once
 // The window layer's application: the one widget under the toolkit's application object.
 // It owns the menu bar, the status line and the desktop's windows, and it is the one
-// command path: menu items, shortcut keys, status items and buttons all end in
-// HandleCommand, which knows whether a modal view runs and which commands are enabled.
-// The program's application derives from it and dispatches the commands.
+// command path: menu items, shortcut keys, status items and buttons all end in Route,
+// which hands a command along the chain of the focused view (ui/model/command_target.h)
+// and ends at the application itself, the last target of every chain outside a modal
+// view. Menus and the status line grey out what the chain cannot do now; they follow the
+// focus as it moves, after every event.
 #include <final/final.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <new>
-#include <set>
 #include <string_view>
 #include <vector>
 
-#include "app/commands.h"
 #include "platform/user_messages.h"
+#include "ui/guarded.h"
+#include "ui/model/command_target.h"
+#include "ui/model/commands.h"
 #include "ui/model/menu_def.h"
 #include "ui/model/status_line_def.h"
 
@@ -23,7 +27,7 @@ namespace sora::ui {
 class MenuBar;
 class StatusLineView;
 
-class Application : public finalcut::FWidget {
+class Application : public Guarded<finalcut::FWidget>, public CommandTarget {
   public:
     explicit Application(finalcut::FApplication& framework);
     ~Application() override;
@@ -31,38 +35,49 @@ class Application : public finalcut::FWidget {
     Application& operator=(const Application&) = delete;
 
     // --- Commands ---------------------------------------------------------------------
-    // The one command path. cmHelp is always taken (F1 works everywhere); every other
-    // command is ignored while a modal view runs or while it is disabled.
-    void HandleCommand(Command command);
-    void EnableCommand(Command command, bool enable);
-    bool IsCommandEnabled(Command command) const;
-    // True while no modal view runs, i.e. while menus, shortcut keys and status items act.
-    bool TakesCommands() const;
+    // cmHelp asks for help (HelpRequested), also while a modal view runs; every other
+    // command goes to its owner on the current chain when it is enabled.
+    void Route(Command command);
+    // Whether the command can act now, as menus and status line show it.
+    bool IsEnabled(Command command) const;
+    // The focused view's chain: its control and windows, then the application; while a
+    // modal view runs, that view is the last.
+    CommandChain CurrentChain() const;
 
     // --- Modal views ------------------------------------------------------------------
-    // Counts a modal view for as long as it lives; every nested loop of ours runs in one.
+    // A modal view is counted for as long as its scope lives; our modal loops run in one.
     class ModalScope {
       public:
-        explicit ModalScope(Application& app) : app_(app) { ++app_.modalDepth_; }
-        ~ModalScope() { --app_.modalDepth_; }
+        ModalScope(Application& app, finalcut::FDialog& view);
+        ~ModalScope();
         ModalScope(const ModalScope&) = delete;
         ModalScope& operator=(const ModalScope&) = delete;
 
       private:
         Application& app_;
     };
-    int ModalDepth() const { return modalDepth_; }
-    // Runs the dialog modally; returns the toolkit's result code (FDialog::ResultCode).
-    int ExecModal(finalcut::FDialog& dialog);
+    bool ModalViewRuns() const;
+    finalcut::FDialog* TopModalView() const;
 
     // Message boxes on the screen (every line centred, one OK button).
     UserMessages& Messages();
 
-    // --- Status line and menu bar -----------------------------------------------------
-    // Replaces what the status line shows; it follows the current help context.
-    void InstallStatusLine(StatusLineDef definition);
-    // Selects the menu bar's first entry, as F10 does.
-    void OpenMenuBar();
+    // --- Status line ------------------------------------------------------------------
+    // The line below every pushed one (the normal status line).
+    void SetBaseStatusLine(StatusLineDef definition);
+    const StatusLineDef& BaseStatusLine() const { return statusLines_.front().definition; }
+    // A status line shown for as long as the scope lives; then the one below comes back.
+    class StatusLineScope {
+      public:
+        StatusLineScope(Application& app, StatusLineDef definition);
+        ~StatusLineScope();
+        StatusLineScope(const StatusLineScope&) = delete;
+        StatusLineScope& operator=(const StatusLineScope&) = delete;
+
+      private:
+        Application& app_;
+        int id_;
+    };
 
     // --- The desktop's windows --------------------------------------------------------
     // Windows are children of the application; these are its non-modal dialogs.
@@ -73,16 +88,11 @@ class Application : public finalcut::FWidget {
     bool HasVisibleTileableWindow() const;
     // Shows a new window in front and gives it the focus.
     void InsertWindow(finalcut::FDialog& window);
-    void TileWindows();
-    void CascadeWindows();
-    void SelectNextWindow();
-    void SelectPreviousWindow();
-    void ZoomActiveWindow();
-    void MoveOrResizeActiveWindow();
-    void CloseActiveWindow();
     // Closes every desktop window except keep (which may be null); windows that refuse
-    // (CloseQuery) stay.
-    void CloseAllWindows(const finalcut::FWidget* keep);
+    // (CloseQuery) stay. False when one refused.
+    bool CloseAllWindows(const finalcut::FWidget* keep);
+    // Asks every window that may refuse (CloseQuery) whether it may close now.
+    bool AllWindowsMayClose();
 
     // Runs make (which creates a view) and returns its result; when memory runs out, shows
     // the out-of-memory report instead and returns an empty result.
@@ -99,15 +109,17 @@ class Application : public finalcut::FWidget {
     // Repaints the whole screen.
     void RedrawAll();
 
+    // --- The application as the last target: the window commands ------------------------
+    std::optional<bool> CommandEnabled(Command command) const override;
+    void HandleCommand(Command command) override;
+
   protected:
-    // The program's command table; runs only for commands HandleCommand lets through.
-    virtual void DispatchCommand(Command command) = 0;
     // cmHelp, also while a modal view runs.
     virtual void HelpRequested() {}
-    // Runs ten times a second between events.
-    virtual void Idle();
     // Shown when a window or dialog could not be made for lack of memory.
     virtual void OutOfMemory() = 0;
+    // Runs about four times a second (the clock).
+    virtual void Tick() {}
 
     void BuildMenuBar(const MenuBarDef& definition);
     // A further key for a command, e.g. a second undo key.
@@ -115,16 +127,43 @@ class Application : public finalcut::FWidget {
     MenuBar* menuBar() { return menuBar_; }
 
   private:
+    struct PushedLine {
+        int id;
+        StatusLineDef definition;
+    };
+
     void onTimer(finalcut::FTimerEvent* event) override;
     void adjustSize() override;
+    void AfterEvent();
+    void UpdateCommandStates();
+    void ShowTopStatusLine();
     void ActivateWindow(finalcut::FDialog& window);
-    void ReportUnexpectedError(const char* what);
+    void ShowUnexpectedError(std::exception_ptr error);
+
+    void TileWindows();
+    void CascadeWindows();
+    void SelectNextWindow();
+    void SelectPreviousWindow();
+    void ZoomActiveWindow();
+    void MoveOrResizeActiveWindow();
+    void CloseActiveWindow();
 
     MenuBar* menuBar_ = nullptr;
     StatusLineView* statusLine_ = nullptr;
     std::unique_ptr<UserMessages> messages_;
-    std::set<std::uint16_t> disabled_;
-    int modalDepth_ = 0;
+    std::vector<finalcut::FDialog*> modalViews_;
+    std::vector<PushedLine> statusLines_;  // the base first
+    int nextStatusId_ = 1;
+    std::map<Command, bool> shownStates_;  // as menus and status line show them now
+    const finalcut::FWidget* lastFocus_ = nullptr;
+};
+
+// A window that follows the focus inside it (a form's default button, say); told after
+// every event in which the focus moved.
+class FocusFollower {
+  public:
+    virtual ~FocusFollower() = default;
+    virtual void FocusMoved(const finalcut::FWidget* focus) = 0;
 };
 
 }  // namespace sora::ui

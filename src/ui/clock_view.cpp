@@ -1,9 +1,14 @@
 #include "ui/clock_view.h"
 
+#include <cstdio>
+
+#include "ui/text.h"
+
 namespace sora::ui {
 
-ClockView::ClockView(finalcut::FWidget* menuBar) : finalcut::FLabel(menuBar) {
-    ClockView::resetColors();
+ClockView::ClockView(finalcut::FWidget* menuBar, const Clock& clock)
+    : Guarded<finalcut::FWidget>(menuBar), clock_(clock) {
+    unsetFocusable();
     adjustSize();
     Update();
 }
@@ -16,29 +21,26 @@ void ClockView::Update() {
         shown_.clear();
         if (auto* bar = getParentWidget(); bar != nullptr && bar->isShown()) bar->redraw();
     }
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buffer[16];
-    std::strftime(buffer, sizeof buffer, " %H:%M:%S", &local);
-    if (shown_ == buffer) return;
-    shown_ = buffer;
-    setText(finalcut::FString(shown_));
+    const DateTime now = clock_.Now();
+    char text[16];
+    std::snprintf(text, sizeof text, " %02d:%02d:%02d", now.hour % 100, now.minute % 100,
+                  now.second % 100);
+    if (shown_ == text) return;
+    shown_ = text;
     if (isShown()) redraw();
 }
 
+void ClockView::draw() {
+    const auto& colors = getColorTheme();
+    setColor(colors->menu_active_fg, colors->menu_active_bg);
+    print() << finalcut::FPoint{1, 1} << ToFString(shown_);
+}
+
 void ClockView::adjustSize() {
-    finalcut::FLabel::adjustSize();
+    finalcut::FWidget::adjustSize();
     // The width follows the real terminal, whatever its line mode.
     const int left = static_cast<int>(getDesktopWidth()) - kWidth + 1;
     setGeometry(finalcut::FPoint{left, 1}, finalcut::FSize{std::size_t(kWidth), 1}, false);
-}
-
-void ClockView::resetColors() {
-    const auto& colors = getColorTheme();
-    setForegroundColor(colors->menu_active_fg);
-    setBackgroundColor(colors->menu_active_bg);
-    finalcut::FWidget::resetColors();
 }
 
 }  // namespace sora::ui

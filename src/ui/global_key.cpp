@@ -18,7 +18,7 @@ void DeleteRetired() {
 }  // namespace
 
 GlobalKey::GlobalKey(finalcut::FWidget* parent, finalcut::FKey key, Action action, Unlisted)
-    : finalcut::FWidget(parent), key_(key), action_(std::move(action)) {
+    : Guarded<finalcut::FWidget>(parent), key_(key), action_(std::move(action)) {
     unsetFocusable();
     setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{1, 1}, false);
     hide();

@@ -7,9 +7,11 @@
 #include <functional>
 #include <vector>
 
+#include "ui/guarded.h"
+
 namespace sora::ui {
 
-class GlobalKey final : public finalcut::FWidget {
+class GlobalKey final : public Guarded<finalcut::FWidget> {
   public:
     using Action = std::function<void(finalcut::FAccelEvent*)>;
 

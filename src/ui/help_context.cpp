@@ -25,6 +25,16 @@ std::uint16_t HelpContextOf(const finalcut::FWidget* w) {
     return 0;
 }
 
-std::uint16_t CurrentHelpContext() { return HelpContextOf(finalcut::FWidget::getFocusWidget()); }
+std::uint16_t CurrentHelpContext() {
+    const finalcut::FWidget* focus = finalcut::FWidget::getFocusWidget();
+    // When a menu closes and no window had the focus before, the toolkit leaves the focus
+    // on an item of the hidden menu; it stands for nothing then.
+    if (const auto* item = dynamic_cast<const finalcut::FMenuItem*>(focus)) {
+        const auto* window =
+            finalcut::FWindow::getWindowWidget(const_cast<finalcut::FMenuItem*>(item));
+        if (window != nullptr && !window->isShown()) return 0;
+    }
+    return HelpContextOf(focus);
+}
 
 }  // namespace sora::ui

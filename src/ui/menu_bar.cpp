@@ -6,6 +6,7 @@
 #include "ui/global_key.h"
 #include "ui/key_codes.h"
 #include "ui/model/hot_text.h"
+#include "ui/text.h"
 
 namespace sora::ui {
 
@@ -13,6 +14,8 @@ bool ReleaseFocusOfClosedMenu() {
     // When a menu closes and no window had the focus before, the toolkit leaves the focus
     // on an item of the hidden menu, which would then swallow every key.
     finalcut::FWidget*& focus = finalcut::FWidget::getFocusWidget();
+    // While a menu is open (also one about to be shown) its items keep the focus.
+    if (finalcut::FWidget::getOpenMenu() != nullptr) return false;
     auto* item = dynamic_cast<finalcut::FMenuItem*>(focus);
     if (item == nullptr) return false;
     const finalcut::FWindow* window = finalcut::FWindow::getWindowWidget(item);
@@ -23,7 +26,7 @@ bool ReleaseFocusOfClosedMenu() {
 }
 
 Menu::Menu(finalcut::FString&& label, finalcut::FWidget* parent, MenuBar& bar)
-    : finalcut::FMenu(std::move(label), parent), bar_(bar) {}
+    : Guarded<finalcut::FMenu>(std::move(label), parent), bar_(bar) {}
 
 void Menu::onKeyPress(finalcut::FKeyEvent* event) {
     // A closed menu takes no key: it goes on to the global keys.
@@ -48,10 +51,10 @@ void Menu::onKeyPress(finalcut::FKeyEvent* event) {
 
 CommandMenuItem::CommandMenuItem(finalcut::FString&& label, finalcut::FWidget* owner,
                                  std::uint16_t command)
-    : finalcut::FMenuItem(std::move(label), owner), command_(command) {}
+    : Guarded<finalcut::FMenuItem>(std::move(label), owner), command_(command) {}
 
 MenuBar::MenuBar(finalcut::FWidget* parent, Hooks hooks)
-    : finalcut::FMenuBar(parent), hooks_(std::move(hooks)) {}
+    : Guarded<finalcut::FMenuBar>(parent), hooks_(std::move(hooks)) {}
 
 MenuBar::~MenuBar() {
     // Menus made with new must go before the bar, the innermost first.
@@ -66,7 +69,7 @@ void MenuBar::Build(const MenuBarDef& definition, finalcut::FWidget* keyOwner) {
 
 Menu* MenuBar::BuildMenu(const MenuItemDef& definition, finalcut::FWidget* parent,
                          finalcut::FWidget* keyOwner) {
-    auto* menu = new Menu(ToToolkitHotText(definition.text), parent, *this);
+    auto* menu = new Menu(ToFString(ToToolkitHotText(definition.text)), parent, *this);
     menu->setHelpContext(definition.helpCtx);
     menus_.push_back(menu);
 
@@ -85,7 +88,7 @@ Menu* MenuBar::BuildMenu(const MenuItemDef& definition, finalcut::FWidget* paren
                 break;
             case MenuItemDef::Kind::Command: {
                 auto* menuItem =
-                    new CommandMenuItem(ToToolkitHotText(texts[i]), menu, item.command);
+                    new CommandMenuItem(ToFString(ToToolkitHotText(texts[i])), menu, item.command);
                 menuItem->setHelpContext(item.helpCtx);
                 // A disabled item still runs by its hot letter in an open menu: check here.
                 menuItem->addCallback("clicked", [this, menuItem] {
@@ -124,6 +127,12 @@ void MenuBar::EnableCommand(std::uint16_t command, bool enable) {
     for (CommandMenuItem* item : items_) {
         if (item->command() == command && item->isEnabled() != enable) item->setEnable(enable);
     }
+}
+
+std::vector<std::uint16_t> MenuBar::Commands() const {
+    std::vector<std::uint16_t> commands;
+    for (const CommandMenuItem* item : items_) commands.push_back(item->command());
+    return commands;
 }
 
 void MenuBar::Activate() {

@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "ui/guarded.h"
 #include "ui/help_context.h"
 #include "ui/model/menu_def.h"
 
@@ -22,7 +23,7 @@ class MenuBar;
 bool ReleaseFocusOfClosedMenu();
 
 // A drop-down menu; its help context is also that of the item that opens it.
-class Menu final : public finalcut::FMenu, public HelpContextCarrier {
+class Menu final : public Guarded<finalcut::FMenu>, public HelpContextCarrier {
   public:
     Menu(finalcut::FString&& label, finalcut::FWidget* parent, MenuBar& bar);
     void onKeyPress(finalcut::FKeyEvent* event) override;
@@ -31,7 +32,7 @@ class Menu final : public finalcut::FMenu, public HelpContextCarrier {
     MenuBar& bar_;
 };
 
-class CommandMenuItem final : public finalcut::FMenuItem, public HelpContextCarrier {
+class CommandMenuItem final : public Guarded<finalcut::FMenuItem>, public HelpContextCarrier {
   public:
     CommandMenuItem(finalcut::FString&& label, finalcut::FWidget* owner, std::uint16_t command);
     std::uint16_t command() const { return command_; }
@@ -40,7 +41,7 @@ class CommandMenuItem final : public finalcut::FMenuItem, public HelpContextCarr
     std::uint16_t command_;
 };
 
-class MenuBar final : public finalcut::FMenuBar {
+class MenuBar final : public Guarded<finalcut::FMenuBar> {
   public:
     struct Hooks {
         std::function<void(std::uint16_t)> send;  // a chosen item's command
@@ -56,6 +57,8 @@ class MenuBar final : public finalcut::FMenuBar {
 
     // Greys out or enables every item that sends command.
     void EnableCommand(std::uint16_t command, bool enable);
+    // The commands of all items.
+    std::vector<std::uint16_t> Commands() const;
 
     // Selects the first entry, as F10 does.
     void Activate();

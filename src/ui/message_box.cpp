@@ -6,7 +6,7 @@
 
 #include "ui/application.h"
 #include "ui/classic_geometry.h"
-#include "ui/modal_box.h"
+#include "ui/modal_dialog.h"
 #include "ui/model/hot_text.h"
 
 namespace sora::ui {
@@ -17,19 +17,25 @@ namespace {
 constexpr int kMinWidth = 40;
 constexpr int kTextLeft = 3;
 constexpr int kTextTop = 2;
-constexpr int kButtonWidth = 10;
+constexpr int kMinButtonWidth = 10;
+constexpr int kButtonGap = 2;
 
-class MessageBox final : public ModalBox {
+class MessageBox final : public ModalDialog {
   public:
     MessageBox(Application& app, MessageKind kind, const std::vector<std::string>& lines,
-               std::optional<ClassicRect> bounds)
-        : ModalBox(app, MessageBoxTitle(kind)) {
+               const std::vector<Command>& answers, std::optional<ClassicRect> bounds)
+        : ModalDialog(app, MessageBoxTitle(kind)) {
+        int buttonWidth = kMinButtonWidth;
+        for (const Command answer : answers) {
+            buttonWidth = std::max(
+                buttonWidth, int(TextColumns(StripHotMarks(AnswerCaption(answer)))) + 5);
+        }
+        const int buttonsWidth =
+            int(answers.size()) * buttonWidth + (int(answers.size()) - 1) * kButtonGap;
         std::size_t longest = 0;
         for (const auto& line : lines) longest = std::max(longest, TextColumns(line));
-        const ClassicRect box =
-            bounds ? *bounds
-                   : ClassicRect{0, 0, std::max(kMinWidth, int(longest) + 2 * kTextLeft),
-                                 int(lines.size()) + 6};
+        const int width = std::max({kMinWidth, int(longest) + 2 * kTextLeft, buttonsWidth + 4});
+        const ClassicRect box = bounds ? *bounds : ClassicRect{0, 0, width, int(lines.size()) + 6};
         if (bounds) {
             PlaceClassicDialog(*this, box);
         } else {
@@ -38,30 +44,52 @@ class MessageBox final : public ModalBox {
         const int textWidth = box.Width() - kTextLeft - 2;
         AddTextRows({kTextLeft, kTextTop, kTextLeft + textWidth, kTextTop + int(lines.size())},
                     lines, true);
-        const int buttonLeft = (box.Width() - kButtonWidth) / 2;
-        AddButton({buttonLeft, box.Height() - 3, buttonLeft + kButtonWidth, box.Height() - 1},
-                  "~O~K", cmOK);
+        int left = (box.Width() - buttonsWidth) / 2;
+        for (const Command answer : answers) {
+            AddButton({left, box.Height() - 3, left + buttonWidth, box.Height() - 1},
+                      AnswerCaption(answer), answer, answer == answers.front());
+            left += buttonWidth + kButtonGap;
+        }
+        FocusDefaultButtonFirst();
     }
 };
+
+Command RunBox(Application& app, MessageKind kind, const std::vector<std::string>& lines,
+               const std::vector<Command>& answers, std::optional<ClassicRect> bounds) {
+    const Application::StatusLineScope statusLine(app, app.BaseStatusLine());
+    MessageBox box(app, kind, lines, answers, bounds);
+    return box.Execute();
+}
 
 }  // namespace
 
 std::string MessageBoxTitle(MessageKind kind) {
     switch (kind) {
-        case MessageKind::Information:
-            return "Information";
-        case MessageKind::Warning:
-            return "Warnung";
-        case MessageKind::Error:
-            return "Fehler";
+        case MessageKind::Information: return "Information";
+        case MessageKind::Warning: return "Warnung";
+        case MessageKind::Error: return "Fehler";
     }
     return {};
 }
 
+std::string AnswerCaption(Command answer) {
+    switch (answer) {
+        case cmYes: return "~J~a";
+        case cmNo: return "~N~ein";
+        case cmCancel: return "Abbrechen";
+        default: return "O~K~";
+    }
+}
+
 void ShowMessageBox(Application& app, MessageKind kind, const std::vector<std::string>& lines,
                     std::optional<ClassicRect> bounds) {
-    MessageBox box(app, kind, lines, bounds);
-    app.ExecModal(box);
+    RunBox(app, kind, lines, {cmOK}, bounds);
+}
+
+Command AskMessageBox(Application& app, MessageKind kind, const std::vector<std::string>& lines,
+                      const std::vector<Command>& answers) {
+    if (answers.empty()) return RunBox(app, kind, lines, {cmOK}, std::nullopt);
+    return RunBox(app, kind, lines, answers, std::nullopt);
 }
 
 void ScreenMessages::Show(MessageKind kind, const std::vector<std::string>& lines) {

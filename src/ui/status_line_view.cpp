@@ -5,11 +5,12 @@
 #include "ui/global_key.h"
 #include "ui/key_codes.h"
 #include "ui/model/hot_text.h"
+#include "ui/text.h"
 
 namespace sora::ui {
 
 StatusLineView::StatusLineView(finalcut::FWidget* parent, CommandSink send, EnabledQuery enabled)
-    : finalcut::FWindow(parent), send_(std::move(send)), enabled_(std::move(enabled)) {
+    : Guarded<finalcut::FWindow>(parent), send_(std::move(send)), enabled_(std::move(enabled)) {
     ignorePadding();
     setAlwaysOnTop();
     unsetFocusable();
@@ -29,12 +30,28 @@ void StatusLineView::SetDefinition(StatusLineDef definition) {
 
 void StatusLineView::FollowHelpContext(std::uint16_t helpCtx) {
     if (chosen_ && helpCtx == helpCtx_) return;
+    const StatusRange* before = SelectStatusRange(definition_, helpCtx_);
     helpCtx_ = helpCtx;
+    // The same items stay with their keys; only the hint may change.
+    if (chosen_ && SelectStatusRange(definition_, helpCtx_) == before) {
+        const std::string hint = StatusHint(helpCtx_);
+        if (hint != hint_) {
+            hint_ = hint;
+            Refresh();
+        }
+        return;
+    }
     ChooseItems();
 }
 
 void StatusLineView::Refresh() {
     if (isShown()) redraw();
+}
+
+std::vector<std::uint16_t> StatusLineView::Commands() const {
+    std::vector<std::uint16_t> commands;
+    for (const ShownItem& shown : shown_) commands.push_back(shown.item.command);
+    return commands;
 }
 
 void StatusLineView::ChooseItems() {
@@ -90,7 +107,7 @@ void StatusLineView::draw() {
             } else {
                 setColor(fg, bg);
             }
-            print(finalcut::FString(segment.text));
+            print(ToFString(segment.text));
         }
         setColor(fg, bg);
         print(' ');
@@ -100,7 +117,7 @@ void StatusLineView::draw() {
         setColor(colors->statusbar_separator_fg, colors->statusbar_bg);
         print() << finalcut::FPoint{column, 1} << finalcut::UniChar::BoxDrawingsVertical;
         setColor(colors->statusbar_fg, colors->statusbar_bg);
-        print() << ' ' << finalcut::FString(hint_);
+        print() << ' ' << ToFString(hint_);
     }
 }
 

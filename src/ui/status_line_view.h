@@ -9,13 +9,14 @@
 #include <functional>
 #include <vector>
 
+#include "ui/guarded.h"
 #include "ui/model/status_line_def.h"
 
 namespace sora::ui {
 
 class GlobalKey;
 
-class StatusLineView final : public finalcut::FWindow {
+class StatusLineView final : public Guarded<finalcut::FWindow> {
   public:
     using CommandSink = std::function<void(std::uint16_t)>;
     using EnabledQuery = std::function<bool(std::uint16_t)>;
@@ -29,6 +30,8 @@ class StatusLineView final : public finalcut::FWindow {
     void FollowHelpContext(std::uint16_t helpCtx);
     // Redraws, e.g. after commands were enabled or disabled.
     void Refresh();
+    // The commands of the items shown now.
+    std::vector<std::uint16_t> Commands() const;
 
   private:
     struct ShownItem {

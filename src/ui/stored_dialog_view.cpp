@@ -2,17 +2,18 @@
 
 #include <final/final.h>
 
+#include <set>
+
 #include "ui/application.h"
 #include "ui/classic_geometry.h"
-#include "ui/help_context.h"
-#include "ui/modal_box.h"
+#include "ui/modal_dialog.h"
 
 namespace sora::ui {
 namespace {
 
-class StoredDialogView final : public ModalBox, public HelpContextCarrier {
+class StoredDialogView final : public ModalDialog {
   public:
-    StoredDialogView(Application& app, const StoredDialog& stored) : ModalBox(app, stored.title) {
+    StoredDialogView(Application& app, const StoredDialog& stored) : ModalDialog(app, stored.title) {
         setHelpContext(stored.helpCtx);
         CentreClassicDialog(*this, stored.width, stored.height);
         for (const StoredView& view : stored.views) {
@@ -20,18 +21,31 @@ class StoredDialogView final : public ModalBox, public HelpContextCarrier {
                 AddTextRows(text->bounds, text->rows, text->centred);
             } else {
                 const auto& button = std::get<StoredButton>(view);
-                AddButton(button.bounds, button.title, button.command, button.isDefault);
+                const auto command = static_cast<Command>(button.command);
+                AddButton(button.bounds, button.title, command, button.isDefault);
+                buttonCommands_.insert(command);
             }
         }
+        FocusDefaultButtonFirst();
     }
+
+    // A stored dialog's buttons may send any command; each one ends it. Other commands
+    // (a shortcut key) stop here.
+    std::optional<bool> CommandEnabled(Command command) const override {
+        if (!IsRunning()) return std::nullopt;
+        return command == cmCancel || buttonCommands_.count(command) != 0;
+    }
+    void HandleCommand(Command command) override { EndModal(command); }
+
+  private:
+    std::set<Command> buttonCommands_;
 };
 
 }  // namespace
 
 std::uint16_t ExecStoredDialog(Application& app, const StoredDialog& stored) {
     StoredDialogView view(app, stored);
-    app.ExecModal(view);
-    return view.ClosingCommand();
+    return view.Execute();
 }
 
 }  // namespace sora::ui

@@ -124,10 +124,15 @@ TEST_F(MenusTest, TileAndCascadeAreGreyedWhileNoWindowIsOpen) {
         const std::size_t begin = screen.rfind('\n', at) + 1;
         return screen.substr(begin, screen.find('\n', at) - begin);
     };
-    const std::string underline = "\033[4m";
-    EXPECT_EQ(lineWithAttributes("Nebeneinander").find(underline), std::string::npos);
-    EXPECT_EQ(lineWithAttributes("berlappend").find(underline), std::string::npos);
-    EXPECT_NE(lineWithAttributes("rheriges").find(underline), std::string::npos);
+    // A greyed item is drawn in the inactive colour right from its first cell.
+    auto greyed = [&](const std::string& text) {
+        return lineWithAttributes(text).find("\033[37m " + text) != std::string::npos;
+    };
+    EXPECT_TRUE(greyed("Nebeneinander"));
+    EXPECT_TRUE(greyed("Überlappend"));
+    EXPECT_FALSE(greyed("Alle Schließen"));
+    // Without a window, the commands for the active window cannot act either.
+    EXPECT_TRUE(greyed("Vorheriges"));
 }
 
 TEST_F(MenusTest, TheSystemMenuOpensTheTitleBoxAndTheStoredDialogs) {

@@ -1,5 +1,7 @@
 #include "app/dialog_steps.h"
 
+#include "app/dialog_kinds.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +25,13 @@ struct TransferLog {
         return {[this] { events.push_back("get"); }, [this] { events.push_back("set"); }};
     }
 };
+
+const DialogKindRow* Row(int kind) { return FindDialogKind(static_cast<DialogKind>(kind)); }
+
+// What the dialog of the kind does on "~R~echnen".
+void Calculate(int kind, CalcData& data, const DialogTransfer& transfer, UserMessages& messages) {
+    CalculateByKind(Row(kind), Row(kind)->frame().title, data, transfer, messages, FixedClock());
+}
 
 CalcData ExampleData() {
     CalcData data;
@@ -70,7 +79,7 @@ TEST(CalculateByKind, RunsTheKindsStepsAndRewritesItsFiles) {
         CalcData data = ExampleData();
         test::RecordingMessages messages;
         TransferLog log;
-        CalculateByKind(c.kind, data, log.transfer(), messages, FixedClock());
+        Calculate(c.kind, data, log.transfer(), messages);
 
         EXPECT_EQ(log.events, (std::vector<std::string>{"get", "set"}));
         EXPECT_TRUE(messages.shown.empty());
@@ -90,7 +99,7 @@ TEST(CalculateByKind, AnUnknownKindOnlyShowsTheInvalidDialogBox) {
     CalcData data = ExampleData();
     test::RecordingMessages messages;
     TransferLog log;
-    CalculateByKind(0, data, log.transfer(), messages, FixedClock());
+    CalculateByKind(nullptr, "", data, log.transfer(), messages, FixedClock());
     EXPECT_TRUE(log.events.empty());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].lines,
@@ -104,7 +113,7 @@ TEST(CalculateByKind, SaysSoWhenTheResultFileCannotBeWritten) {
     CalcData data = ExampleData();
     test::RecordingMessages messages;
     TransferLog log;
-    CalculateByKind(6, data, log.transfer(), messages, FixedClock());
+    Calculate(6, data, log.transfer(), messages);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].kind, MessageKind::Error);
     EXPECT_EQ(messages.shown[0].lines,
@@ -119,7 +128,7 @@ TEST(ResetByKind, ShowsTheMessageFirstThenLoadsTheExample) {
     data.din.distanceEg.SafetyDistance = "12";
     test::RecordingMessages messages;
     TransferLog log;
-    ResetByKind(2, data, log.transfer(), messages);
+    ResetByKind(Row(2), data, log.transfer(), messages);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].lines, (std::vector<std::string>{"Alle Eingabefelder werden",
                                                                  "mit einem Beispiel",

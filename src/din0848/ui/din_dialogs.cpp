@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/commands.h"
-#include "app/help_contexts.h"
+#include "ui/model/commands.h"
+#include "din0848/ui/din_help_contexts.h"
 
 namespace sora {
 
@@ -158,7 +158,6 @@ std::optional<ui::DialogFrame> DinDialogFrame(int kind) {
 bool BuildDinDialog(ui::FormDialog& dialog, int kind, DinRecords& records) {
     if (kind < 1 || kind > static_cast<int>(kKinds.size())) return false;
     const DinKindLayout& layout = kKinds[static_cast<std::size_t>(kind - 1)];
-    dialog.setHelpContext(hcCalcDialog);
     switch (kind) {
         case 1: {
             auto& r = records.distance;

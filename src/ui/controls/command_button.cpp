@@ -1,7 +1,7 @@
 #include "ui/controls/command_button.h"
 
-#include "ui/controls/utf8_text.h"
 #include "ui/model/hot_text.h"
+#include "ui/text.h"
 
 namespace sora::ui {
 
@@ -10,14 +10,14 @@ namespace {
 constexpr int kPressShowMs = 150;
 
 finalcut::FString ToolkitCaption(const std::string& caption) {
-    return finalcut::FString{Utf8ToWide(ToToolkitHotText(caption))};
+    return ToFString(ToToolkitHotText(caption));
 }
 
 }  // namespace
 
 CommandButton::CommandButton(finalcut::FWidget* parent, const std::string& caption,
-                             std::uint16_t command)
-    : finalcut::FButton{ToolkitCaption(caption), parent}, command_{command} {}
+                             Command command)
+    : Guarded<finalcut::FButton>{ToolkitCaption(caption), parent}, command_{command} {}
 
 void CommandButton::Press() {
     if (!isEnabled()) return;

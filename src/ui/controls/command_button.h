@@ -6,17 +6,19 @@
 // colour while no other button has the focus.
 #include <final/final.h>
 
-#include <cstdint>
 #include <string>
+
+#include "ui/guarded.h"
+#include "ui/model/commands.h"
 
 namespace sora::ui {
 
-class CommandButton final : public finalcut::FButton {
+class CommandButton final : public Guarded<finalcut::FButton> {
   public:
     // caption: the system's text with its hot letter marked by tildes.
-    CommandButton(finalcut::FWidget* parent, const std::string& caption, std::uint16_t command);
+    CommandButton(finalcut::FWidget* parent, const std::string& caption, Command command);
 
-    std::uint16_t Command() const { return command_; }
+    Command SentCommand() const { return command_; }
 
     // Shows the press and sends the button's "clicked" callback.
     void Press();
@@ -30,7 +32,7 @@ class CommandButton final : public finalcut::FButton {
   private:
     void ApplyDefaultLook();
 
-    std::uint16_t command_;
+    Command command_;
     bool defaultLook_ = false;
 };
 

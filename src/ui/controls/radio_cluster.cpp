@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/controls/utf8_text.h"
+#include "ui/text.h"
 
 namespace sora::ui {
 
@@ -14,8 +14,8 @@ constexpr wchar_t kMark = L'\u2022';  // •
 }  // namespace
 
 RadioCluster::RadioCluster(finalcut::FWidget* parent, std::vector<std::string> items)
-    : finalcut::FWidget{parent} {
-    for (const auto& item : items) items_.push_back(Utf8ToWide(item));
+    : Guarded<finalcut::FWidget>{parent} {
+    for (const auto& item : items) items_.push_back(ToScreenWide(item));
     setFocusable();
     setVisibleCursor();
 }

@@ -12,11 +12,12 @@
 
 #include "ui/controls/cluster_layout.h"
 #include "ui/controls/data_binding.h"
+#include "ui/guarded.h"
 #include "ui/help_context.h"
 
 namespace sora::ui {
 
-class RadioCluster final : public finalcut::FWidget,
+class RadioCluster final : public Guarded<finalcut::FWidget>,
                            public HelpContextCarrier,
                            public IndexBindable {
   public:

@@ -7,9 +7,11 @@
 
 #include <string>
 
+#include "ui/guarded.h"
+
 namespace sora::ui {
 
-class StaticText : public finalcut::FWidget {
+class StaticText : public Guarded<finalcut::FWidget> {
   public:
     StaticText(finalcut::FWidget* parent, const std::string& text);
 
@@ -22,7 +24,7 @@ class StaticText : public finalcut::FWidget {
     virtual void ApplyTextColors();
 
   private:
-    std::wstring text_;
+    std::string text_;  // UTF-8
 };
 
 // A static text in the colour of the owning dialog's frame: the box lines "Eingabe" and

@@ -4,6 +4,7 @@
 #include "platform/cp437.h"
 #include "ui/gadgets/gadget_window.h"
 #include "ui/gadgets/gadgets.h"
+#include "ui/text.h"
 
 namespace sora::ui {
 namespace {
@@ -23,7 +24,7 @@ std::wstring DescribeCode(unsigned char code) {
     wchar_t numbers[32];
     std::swprintf(numbers, sizeof numbers / sizeof numbers[0], L"  Dezimal: %3u  Hex: %02X",
                   unsigned{code}, unsigned{code});
-    return L"Zeichen: " + std::wstring(1, wchar_t(Cp437ScreenGlyph(code))) + numbers;
+    return L"Zeichen: " + std::wstring(1, ToScreenChar(Cp437ScreenGlyph(code))) + numbers;
 }
 
 // All 256 characters as a PC text screen shows them, 32 to a row; a cursor selects one
@@ -48,12 +49,12 @@ class CharacterGrid final : public GadgetFace {
                 } else {
                     UsePlainColors();
                 }
-                print() << wchar_t(Cp437ScreenGlyph(static_cast<unsigned char>(code)));
+                print() << ToScreenChar(Cp437ScreenGlyph(static_cast<unsigned char>(code)));
             }
             UsePlainColors();
             print() << "  ";
         }
-        print() << FPoint{1, kRows + 1} << FString{L"  " + std::wstring(kColumns, L'─') + L"  "};
+        print() << FPoint{1, kRows + 1} << FString{L"  " + std::wstring(kColumns, ToScreenChar(U'─')) + L"  "};
         print() << FPoint{1, kRows + 2} << FString{L"  " + DescribeCode(selected_) + L" "};
     }
 

@@ -4,6 +4,7 @@
 
 #include "ui/gadgets/gadget_window.h"
 #include "ui/gadgets/gadgets.h"
+#include "ui/text.h"
 #include "ui/model/calculator.h"
 
 namespace sora::ui {
@@ -81,7 +82,7 @@ class CalculatorFace final : public GadgetFace {
                 } else {
                     setColor(colors->button_active_fg, colors->button_active_bg);
                 }
-                print() << FString{std::string("  ") + CalcKeyCaption(key) + "  "};
+                print() << ToFString(std::string("  ") + CalcKeyCaption(key) + "  ");
                 UsePlainColors();
                 print() << ' ';
             }
@@ -91,8 +92,8 @@ class CalculatorFace final : public GadgetFace {
     // The pending operator at the left, the number at the right.
     FString DisplayLine() const {
         const auto pending = calc_.PendingOperator();
-        const std::wstring sign = FString{pending ? CalcKeyCaption(*pending) : " "}.toWString();
-        const std::wstring number = FString{calc_.Display()}.toWString();
+        const std::wstring sign = ToScreenWide(pending ? CalcKeyCaption(*pending) : " ");
+        const std::wstring number = ToScreenWide(calc_.Display());
         const int gap = kDisplayWidth - 3 - int(sign.size()) - int(number.size());
         return FString{L" " + sign + std::wstring(std::size_t(std::max(gap, 0)), L' ') + L" " +
                        number + L" "};

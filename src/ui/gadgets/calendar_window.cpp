@@ -2,6 +2,7 @@
 
 #include "ui/gadgets/gadget_window.h"
 #include "ui/gadgets/gadgets.h"
+#include "ui/text.h"
 #include "ui/model/calendar.h"
 
 namespace sora::ui {
@@ -37,13 +38,13 @@ class MonthView final : public GadgetFace {
         const bool currentMonth = shown_ == YearMonth{now.year, now.month};
         const MonthPage page = BuildMonthPage(shown_);
 
-        const std::wstring title = FString{MonthTitle(shown_)}.toWString();
+        const std::wstring title = ToScreenWide(MonthTitle(shown_));
         const std::size_t gap = kPageWidth - 2 - title.size();
         std::wstring head = L"◄" + std::wstring(gap / 2, L' ') + title;
         head += std::wstring(gap - gap / 2, L' ') + L"►";
         UsePlainColors();
         print() << FPoint{1, 1} << FString{head};
-        print() << FPoint{1, 2} << FString{std::string(" ") + kWeekdayHeading + " "};
+        print() << FPoint{1, 2} << ToFString(std::string(" ") + kWeekdayHeading + " ");
 
         for (int row = 0; row < kWeekRows; ++row) {
             print() << FPoint{1, 3 + row} << ' ';

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "ui/text.h"
+
 namespace sora::ui {
 
-GadgetWindow::GadgetWindow(finalcut::FWidget* parent, const finalcut::FString& title,
+GadgetWindow::GadgetWindow(finalcut::FWidget* parent, const std::string& title,
                            std::uint16_t helpCtx, int& openOfKind)
-    : finalcut::FDialog{parent}, openOfKind_{openOfKind}, earlier_{openOfKind++} {
-    setText(title);
+    : Guarded<finalcut::FDialog>{parent}, openOfKind_{openOfKind}, earlier_{openOfKind++} {
+    setText(ToFString(title));
     setHelpContext(helpCtx);
     setResizeable(false);
     setMinimizable(false);
@@ -42,7 +44,7 @@ void GadgetWindow::onShow(finalcut::FShowEvent*) {
 }
 
 GadgetFace::GadgetFace(finalcut::FWidget* parent, std::size_t width, std::size_t height)
-    : finalcut::FWidget{parent} {
+    : Guarded<finalcut::FWidget>{parent} {
     setFocusable();
     setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{width, height});
 }

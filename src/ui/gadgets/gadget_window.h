@@ -6,14 +6,17 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <string>
+
+#include "ui/guarded.h"
 #include "ui/help_context.h"
 
 namespace sora::ui {
 
-class GadgetWindow : public finalcut::FDialog, public HelpContextCarrier {
+class GadgetWindow : public Guarded<finalcut::FDialog>, public HelpContextCarrier {
   public:
     // openOfKind counts the open windows of the window's kind; it must outlive them all.
-    GadgetWindow(finalcut::FWidget* parent, const finalcut::FString& title, std::uint16_t helpCtx,
+    GadgetWindow(finalcut::FWidget* parent, const std::string& title, std::uint16_t helpCtx,
                  int& openOfKind);
     ~GadgetWindow() override;
 
@@ -39,7 +42,7 @@ class GadgetWindow : public finalcut::FDialog, public HelpContextCarrier {
 // The content of a gadget window: a focusable widget of the given size at the top-left of
 // the client area. A key or a left click it uses redraws it; other keys go on to the
 // application, so its shortcut keys keep working.
-class GadgetFace : public finalcut::FWidget {
+class GadgetFace : public Guarded<finalcut::FWidget> {
   public:
     GadgetFace(finalcut::FWidget* parent, std::size_t width, std::size_t height);
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/commands.h"
-#include "app/help_contexts.h"
+#include "ui/model/commands.h"
+#include "vfg30697/ui/vfg_help_contexts.h"
 #include "vfg30697/vfg_tables.h"
 
 namespace sora {
@@ -73,7 +73,6 @@ std::vector<std::string> Items(const std::array<std::string, N>& texts) {
 }
 
 void Build(FormDialog& dialog, const KindLayout& kind, const RecordFields& fields) {
-    dialog.setHelpContext(hcCalcDialog);
 
     dialog.AddStaticText({2, 1, 6, 2}, "Band");
     dialog.AddRadioCluster({2, 2, 14, 14}, Items(kBandItems), hcVfgBand, fields.band);

@@ -1,6 +1,6 @@
-#include "ui/controls/number_input.h"
+#include "ui/controls/input_line.h"
 
-#include "ui/controls/utf8_text.h"
+#include "ui/text.h"
 
 namespace sora::ui {
 
@@ -22,8 +22,9 @@ bool IsCursorKey(FKey key) {
 
 }  // namespace
 
-NumberInput::NumberInput(finalcut::FWidget* parent) : finalcut::FLineEdit{parent} {
-    setMaxLength(kMaxFieldCharacters);
+InputLine::InputLine(finalcut::FWidget* parent, std::size_t maxLength)
+    : Guarded<finalcut::FLineEdit>{parent}, maxLength_{maxLength} {
+    setMaxLength(maxLength);
     // The toolkit's shadow takes a row and a column that the stacked layouts do not have.
     unsetShadow();
     // The line edit brings an empty caption of its own; a click on it would focus the
@@ -34,28 +35,28 @@ NumberInput::NumberInput(finalcut::FWidget* parent) : finalcut::FLineEdit{parent
     }
 }
 
-std::string NumberInput::BoundText() const { return WideToUtf8(getText().toWString()); }
+std::string InputLine::BoundText() const { return ToUtf8(getText()); }
 
-void NumberInput::SetBoundText(const std::string& utf8) {
-    setText(finalcut::FString{Utf8ToWide(Utf8Left(utf8, kMaxFieldCharacters))});
+void InputLine::SetBoundText(const std::string& utf8) {
+    setText(ToFString(Utf8Left(utf8, maxLength_)));
     if (hasFocus()) SelectAll();
     if (isShown()) redraw();
 }
 
-void NumberInput::SelectAll() {
+void InputLine::SelectAll() {
     selectedAll_ = !getText().isEmpty();
     setCursorPosition(getText().getLength() + 1);  // 1-based: just after the last character
     resetColors();
 }
 
-void NumberInput::Deselect() {
+void InputLine::Deselect() {
     if (!selectedAll_) return;
     selectedAll_ = false;
     resetColors();
     redraw();
 }
 
-void NumberInput::onKeyPress(finalcut::FKeyEvent* event) {
+void InputLine::onKeyPress(finalcut::FKeyEvent* event) {
     const FKey key = event->key();
     const bool typed = IsTypedCharacter(key);
     const bool deleting = IsDeletingKey(key);
@@ -75,23 +76,23 @@ void NumberInput::onKeyPress(finalcut::FKeyEvent* event) {
     finalcut::FLineEdit::onKeyPress(event);
 }
 
-void NumberInput::onMouseDown(finalcut::FMouseEvent* event) {
+void InputLine::onMouseDown(finalcut::FMouseEvent* event) {
     Deselect();
     finalcut::FLineEdit::onMouseDown(event);
 }
 
-void NumberInput::onFocusIn(finalcut::FFocusEvent* event) {
+void InputLine::onFocusIn(finalcut::FFocusEvent* event) {
     finalcut::FLineEdit::onFocusIn(event);
     SelectAll();
     redraw();
 }
 
-void NumberInput::onFocusOut(finalcut::FFocusEvent* event) {
+void InputLine::onFocusOut(finalcut::FFocusEvent* event) {
     selectedAll_ = false;
     finalcut::FLineEdit::onFocusOut(event);
 }
 
-void NumberInput::resetColors() {
+void InputLine::resetColors() {
     finalcut::FLineEdit::resetColors();
     if (selectedAll_ && hasFocus()) {
         // The selected text shows in the theme's highlight of a focused current item.

@@ -1,6 +1,7 @@
 #pragma once
-// The input line of the calculation dialogs, for numbers and for results alike: at most
-// 15 characters in a narrower window that scrolls, no shadow. Keys it has no use for
+// The input line of the dialogs, for numbers, results and file names alike: at most a
+// given number of characters (15 in the calculation dialogs) in a narrower window that
+// scrolls, no shadow. Keys it has no use for
 // always go on to the dialog, even when the line is full, so F1, Alt+letter hot keys,
 // Esc and Enter (the default button) work from every input line.
 //
@@ -12,15 +13,16 @@
 #include <string>
 
 #include "ui/controls/data_binding.h"
+#include "ui/guarded.h"
 #include "ui/help_context.h"
 
 namespace sora::ui {
 
-class NumberInput final : public finalcut::FLineEdit,
+class InputLine final : public Guarded<finalcut::FLineEdit>,
                           public HelpContextCarrier,
                           public TextBindable {
   public:
-    explicit NumberInput(finalcut::FWidget* parent);
+    InputLine(finalcut::FWidget* parent, std::size_t maxLength);
 
     std::string BoundText() const override;
     void SetBoundText(const std::string& utf8) override;
@@ -37,6 +39,7 @@ class NumberInput final : public finalcut::FLineEdit,
     void SelectAll();
     void Deselect();
 
+    std::size_t maxLength_;
     bool selectedAll_ = false;
 };
 
