@@ -97,6 +97,7 @@ void HelpWindow::resetColors() {
 
 void HelpWindow::onShow(finalcut::FShowEvent*) {
     view_->setFocus();
+    // Showing the window draws its frame after its children, over the scroll bar.
     scrollbar_->redraw();
 }
 
