@@ -29,6 +29,14 @@ HelpWindow::HelpWindow(finalcut::FWidget* parent, const HelpDocument& document,
     view_->Changed();
 }
 
+void HelpWindow::Close() {
+    if (isModal()) {
+        done(ResultCode::Reject);
+    } else {
+        close();
+    }
+}
+
 void HelpWindow::Fit() {
     const auto* desktop = getRootWidget();
     const std::size_t width = std::max<std::size_t>(desktop->getClientWidth(), 8);

@@ -23,6 +23,9 @@ class HelpWindow final : public finalcut::FDialog {
 
     const HelpBrowser& Browser() const { return view_->Browser(); }
 
+    // Ends the window as Esc does, e.g. for a status line item "~Esc~ Hilfe beenden".
+    void Close();
+
   private:
     // Fills the desktop and lays the topic out for the new size.
     void Fit();
