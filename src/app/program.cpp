@@ -40,6 +40,9 @@ void FillLimitDialogRecords() {}
 // Joins with the printer output: DeleteEmptyPrnFile.
 void CleanUpPrinterOutput() {}
 
+// The exit code when the program had to stop on an error of its own.
+constexpr int kInternalError = 70;
+
 }  // namespace
 
 int RunProgram(int argc, char* argv[]) {
@@ -57,7 +60,7 @@ int RunProgram(int argc, char* argv[]) {
     StreamErrorReporter streamErrors;
     // The readers of all stored object types are registered with the resource file.
     ui::ResourceFile resources(texts::kResourceFileName, ui::StandardResourceTypes());
-    {
+    try {
         // Command-line arguments are not interpreted, not even the toolkit's own.
         int toolkitArgc = argc > 0 ? 1 : 0;
         finalcut::FApplication framework(toolkitArgc, argv);
@@ -72,6 +75,16 @@ int RunProgram(int argc, char* argv[]) {
         app.ShowStoredDialog(texts::kAboutBoxKey);
         FillLimitDialogRecords();
         framework.exec();
+    } catch (const std::exception& error) {
+        // Every entry from the toolkit is guarded; what still gets here comes from the
+        // toolkit itself. The terminal is restored by now.
+        CleanUpPrinterOutput();
+        std::cerr << "Unerwarteter Fehler: " << error.what() << '\n';
+        return kInternalError;
+    } catch (...) {
+        CleanUpPrinterOutput();
+        std::cerr << "Unerwarteter Fehler\n";
+        return kInternalError;
     }
     CleanUpPrinterOutput();
     return 0;

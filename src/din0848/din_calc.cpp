@@ -6,11 +6,11 @@
 #include <string>
 
 #include "din0848/din_field_labels.h"
+#include "numeric/field_constants.h"
 #include "numeric/format.h"
 #include "numeric/number_field.h"
 #include "numeric/power.h"
 #include "numeric/stored_real.h"
-#include "vfg30697/vfg_tables.h"
 
 namespace sora {
 namespace {

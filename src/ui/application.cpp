@@ -7,6 +7,7 @@
 #include "ui/global_key.h"
 #include "ui/help_context.h"
 #include "ui/key_codes.h"
+#include "ui/key_dispatch.h"
 #include "ui/menu_bar.h"
 #include "ui/message_box.h"
 #include "ui/model/window_arrangement.h"
@@ -63,7 +64,11 @@ void ArrangeWindows(const std::vector<finalcut::FDialog*>& windows,
 
 Application::Application(finalcut::FApplication& framework)
     : Guarded<finalcut::FWidget>(&framework) {
+    // The terminal is set up before any text is made for it: what it can show depends on
+    // its encoding.
+    framework.initTerminal();
     ExtendKeyMap();
+    InstallKeyDispatch();
     InstallMouseButtonFilter();
     finalcut::FWidget::setMainWidget(this);
     adjustSize();
@@ -198,11 +203,17 @@ void Application::UpdateCommandStates() {
 
 // --- Modal views ----------------------------------------------------------------------
 
-Application::ModalScope::ModalScope(Application& app, finalcut::FDialog& view) : app_(app) {
+Application::ModalScope::ModalScope(Application& app, finalcut::FDialog& view)
+    : app_(app), view_(&view) {
     app_.modalViews_.push_back(&view);
 }
 
-Application::ModalScope::~ModalScope() { app_.modalViews_.pop_back(); }
+Application::ModalScope::~ModalScope() { app_.ModalViewEnded(*view_); }
+
+void Application::ModalViewEnded(finalcut::FDialog& view) {
+    modalViews_.erase(std::remove(modalViews_.begin(), modalViews_.end(), &view),
+                      modalViews_.end());
+}
 
 bool Application::ModalViewRuns() const {
     return !modalViews_.empty() || getModalDialogCounter() > 0;

@@ -55,7 +55,11 @@ class Application : public Guarded<finalcut::FWidget>, public CommandTarget {
 
       private:
         Application& app_;
+        finalcut::FDialog* view_;
     };
+    // A modal view that has ended stops taking commands at once, before its loop returns:
+    // a key typed right after the one that closed it reaches the view below.
+    void ModalViewEnded(finalcut::FDialog& view);
     bool ModalViewRuns() const;
     finalcut::FDialog* TopModalView() const;
 

@@ -1,6 +1,7 @@
 #include "ui/modal_dialog.h"
 
 #include "ui/classic_geometry.h"
+#include "ui/key_dispatch.h"
 #include "ui/text.h"
 
 namespace sora::ui {
@@ -33,16 +34,23 @@ Command ModalDialog::Execute() {
     Application::ModalScope scope(app_, *this);
     running_ = true;
     setModal();
-    const NestedEventLoop loop;
-    exec();
+    {
+        const NestedEventLoop loop;
+        exec();
+    }
     unsetModal();
     running_ = false;
+    DeliverHeldKeys();
     return endCommand_;
 }
 
 void ModalDialog::EndModal(Command command) {
     endCommand_ = command;
+    running_ = false;
+    HoldKeys();
     done(command == cmCancel ? ResultCode::Reject : ResultCode::Accept);
+    unsetModal();
+    app_.ModalViewEnded(*this);
 }
 
 CommandButton& ModalDialog::AddButton(const ClassicRect& bounds, const std::string& caption,

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "numeric/field_constants.h"
+#include "numeric/power.h"
 #include "numeric/stored_real.h"
 #include "vfg30697/vfg_calc.h"
 #include "vfg30697/vfg_messages.h"
@@ -28,6 +30,20 @@ bool StoreStep(double& member, long double value) {
     }
     member = StoreReal(value);
     return true;
+}
+
+bool StoreLosses(VfgQuantities& q) {
+    using L = long double;
+    return StoreStep(q.CableLoss, L{q.CableLength} * q.CableLossPer100m / CableLengthUnit) &&
+           StoreStep(q.TotalLoss, L{q.CableLoss} + q.ExtraLoss) &&
+           StoreStep(q.LossFactor, Power(10, -L{q.TotalLoss} / 10));
+}
+
+bool StoreEirp(VfgQuantities& q) {
+    using L = long double;
+    return StoreStep(q.MeanPower, L{q.TransmitterPower} * q.Cmode * q.C3min) &&
+           StoreStep(q.AntennaPower, L{q.MeanPower} * q.LossFactor) &&
+           StoreStep(q.EIRP, L{q.AntennaPower} * Power(10, L{q.AntennaGain} / 10));
 }
 
 long double FieldDistanceProduct(const VfgQuantities& q) {

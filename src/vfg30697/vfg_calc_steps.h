@@ -19,6 +19,14 @@ bool StartVfgCalculation(int kind, VfgState& state, const BandLimits& limits,
 // result is false, which stops the calculation.
 bool StoreStep(double& member, long double value);
 
+// The losses between transmitter and antenna: the cable's loss for its length, plus the
+// extra loss, as a factor on the power.
+bool StoreLosses(VfgQuantities& q);
+
+// From q.TransmitterPower to the EIRP: the mean power by mode and emission, the power at
+// the antenna after the losses (StoreLosses first), then the antenna's gain.
+bool StoreEirp(VfgQuantities& q);
+
 // sqrt(30 * EIRP): the field strength times the distance in the far field.
 long double FieldDistanceProduct(const VfgQuantities& q);
 

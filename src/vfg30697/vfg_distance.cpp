@@ -1,5 +1,4 @@
 #include "numeric/format.h"
-#include "numeric/power.h"
 #include "vfg30697/vfg_calc.h"
 #include "vfg30697/vfg_calc_steps.h"
 #include "vfg30697/vfg_messages.h"
@@ -8,17 +7,6 @@
 
 namespace sora {
 namespace {
-
-// From the power to the EIRP: mode and emission weighting, cable and extra loss, gain.
-bool WeighPower(VfgQuantities& q) {
-    using L = long double;
-    return StoreStep(q.CableLoss, L{q.CableLength} * q.CableLossPer100m / CableLengthUnit) &&
-           StoreStep(q.MeanPower, L{q.TransmitterPower} * q.Cmode * q.C3min) &&
-           StoreStep(q.TotalLoss, L{q.CableLoss} + q.ExtraLoss) &&
-           StoreStep(q.LossFactor, Power(10, -L{q.TotalLoss} / 10)) &&
-           StoreStep(q.AntennaPower, L{q.MeanPower} * q.LossFactor) &&
-           StoreStep(q.EIRP, L{q.AntennaPower} * Power(10, L{q.AntennaGain} / 10));
-}
 
 // The distance at which the field of the EIRP falls to a positive limit, and the
 // field there. Without an EIRP the distance is 0 and the field stays 0.
@@ -33,7 +21,7 @@ void CalculateVfgDistance(VfgState& state, const BandLimits& limits, UserMessage
     VfgQuantities& q = state.quantities;
     VfgDistanceRecord& work = state.distanceWork;
     if (!StartVfgCalculation(kVfgDistanceKind, state, limits, messages)) return;
-    if (!WeighPower(q) || !DistanceForPositiveLimit(q)) {
+    if (!StoreLosses(q) || !StoreEirp(q) || !DistanceForPositiveLimit(q)) {
         StopOutOfRange(kVfgDistanceKind, state, messages);
         return;
     }

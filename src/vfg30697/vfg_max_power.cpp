@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "numeric/format.h"
+#include "numeric/field_constants.h"
 #include "numeric/power.h"
 #include "vfg30697/vfg_calc.h"
 #include "vfg30697/vfg_calc_steps.h"
@@ -25,13 +26,8 @@ L PowerForDistance(L d, const VfgQuantities& q) {
 }
 
 bool FindPower(L d, VfgQuantities& q) {
-    return StoreStep(q.CableLoss, L{q.CableLength} * q.CableLossPer100m / CableLengthUnit) &&
-           StoreStep(q.TotalLoss, L{q.CableLoss} + q.ExtraLoss) &&
-           StoreStep(q.LossFactor, Power(10, -L{q.TotalLoss} / 10)) &&
-           StoreStep(q.TransmitterPower, PowerForDistance(d, q)) &&
-           StoreStep(q.MeanPower, L{q.TransmitterPower} * q.Cmode * q.C3min) &&
-           StoreStep(q.AntennaPower, L{q.MeanPower} * q.LossFactor) &&
-           StoreStep(q.EIRP, L{q.AntennaPower} * Power(10, L{q.AntennaGain} / 10));
+    return StoreLosses(q) && StoreStep(q.TransmitterPower, PowerForDistance(d, q)) &&
+           StoreEirp(q);
 }
 
 }  // namespace

@@ -51,9 +51,6 @@ extern const std::array<std::array<double, kCableTypeCount>, kBandCount> CableLo
 extern const std::array<double, kModeCount> ModeFactorTable;          // Cmode
 extern const std::array<double, kEmissionKindCount> EmissionFactorTable;  // C3min
 
-constexpr double DipoleGainDb = 2.1484;                     // dBd + DipoleGainDb = dBi
-constexpr long double FreeSpaceImpedance = 376.9911184307752L;  // 120 pi ohm
-constexpr long double FarFieldFactor = 30;                 // E = sqrt(30 * EIRP) / d
 constexpr double CableLengthUnit = 100;                    // m, the table's unit
 constexpr double EirpThreshold = 10;                       // W, below it message D
 

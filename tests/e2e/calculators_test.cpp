@@ -81,9 +81,10 @@ TEST_F(CalculatorsTest, EachDinDialogCalculatesItsExample) {
             return FieldAfter("Strahlungsleistung / W") == c.radiatedPower;
         })) << driver_.Screen();
         EXPECT_EQ(FieldAfter(c.secondResultLabel), c.secondResult);
-        const std::string report = driver_.ReadFile("ergebnis.txt");
-        EXPECT_NE(report.find(Utf8ToCp437(std::string("      ") + c.reportTitle + "\r\n")),
-                  std::string::npos);
+        const std::string reportLine = Utf8ToCp437(std::string("      ") + c.reportTitle + "\r\n");
+        EXPECT_TRUE(driver_.WaitForFile("ergebnis.txt", [&](const std::string& report) {
+            return report.find(reportLine) != std::string::npos;
+        }));
 
         driver_.SendKey("M-e");
         ASSERT_TRUE(driver_.WaitUntilGone(c.title));
@@ -137,11 +138,16 @@ TEST_F(CalculatorsTest, F1InADialogAsksForHelpAndTheDialogStaysOpen) {
 
 TEST_F(CalculatorsTest, ShortcutKeysAndMenusDoNothingWhileADialogIsOpen) {
     OpenDialog({"i"}, "Sicherheitsabstand nach DIN VDE 0848");
-    driver_.SendKeys({"M-w", "F9"});
-    EXPECT_TRUE(driver_.StaysAbsent("Nebeneinander", 600ms));
-    driver_.SendKey("M-x");
-    EXPECT_FALSE(driver_.WaitForExit(600ms).has_value());
-    EXPECT_NE(driver_.Screen().find("Sicherheitsabstand nach DIN VDE 0848"), std::string::npos);
+    ASSERT_TRUE(driver_.WaitFor("Tab Eingabe"));
+    driver_.SendKeys({"M-w", "F9", "M-x"});
+    // Tab, sent after them, moves to the power input, whose status line lacks "Tab Eingabe":
+    // once that shows, the keys before it have been read.
+    driver_.SendKey("Tab");
+    ASSERT_TRUE(driver_.WaitUntilGone("Tab Eingabe")) << driver_.Screen();
+    const std::string screen = driver_.Screen();
+    EXPECT_EQ(screen.find("Nebeneinander"), std::string::npos);
+    EXPECT_EQ(screen.find("EXIT="), std::string::npos);
+    EXPECT_NE(screen.find("Sicherheitsabstand nach DIN VDE 0848"), std::string::npos);
 }
 
 TEST_F(CalculatorsTest, SafetyDistanceAndMaximumPowerPerVfg) {
@@ -151,6 +157,8 @@ TEST_F(CalculatorsTest, SafetyDistanceAndMaximumPowerPerVfg) {
     driver_.SendKey("M-r");
     ASSERT_TRUE(driver_.WaitUntil([&](const std::string&) { return FieldAfter("║") == "3.124"; }))
         << driver_.Screen();
+    ASSERT_TRUE(
+        driver_.WaitForFile("datblatt.txt", [](const std::string& bytes) { return !bytes.empty(); }));
     const std::string report = driver_.ReadFile("ergebnis.txt");
     EXPECT_EQ(report.rfind(" \r\n     ---------- Sicherheitsabstand nach Vfg. 306/97 ---------- \r\n", 0),
               0u);
@@ -167,16 +175,20 @@ TEST_F(CalculatorsTest, SafetyDistanceAndMaximumPowerPerVfg) {
     driver_.SendKey("M-r");
     ASSERT_TRUE(driver_.WaitUntil([&](const std::string&) { return FieldAfter("║") == "99.999"; }))
         << driver_.Screen();
-    EXPECT_NE(driver_.ReadFile("ergebnis.txt").find("Maximale Sendeleistung nach Vfg. 306/97"),
-              std::string::npos);
+    EXPECT_TRUE(driver_.WaitForFile("ergebnis.txt", [](const std::string& bytes) {
+        return bytes.find("Maximale Sendeleistung nach Vfg. 306/97") != std::string::npos;
+    }));
     // The data sheet stays until the dialog closes; then the notice replaces it.
     EXPECT_NE(driver_.ReadFile("datblatt.txt").find("3.124"), std::string::npos);
     driver_.SendKey("M-e");
     ASSERT_TRUE(driver_.WaitUntilGone("Maximale Sendeleistung nach Vfg. 306/97"));
-    EXPECT_EQ(driver_.ReadFile("datblatt.txt"),
-              "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
-              "        Bei der Auswahl von >Maximale Sendeleistung nach Vfg. 306/97<\r\n"
-              "                    wird kein Datenblatt angelegt!!!\r\n");
+    const std::string notice =
+        "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
+        "        Bei der Auswahl von >Maximale Sendeleistung nach Vfg. 306/97<\r\n"
+        "                    wird kein Datenblatt angelegt!!!\r\n";
+    EXPECT_TRUE(driver_.WaitForFile("datblatt.txt",
+                                    [&](const std::string& bytes) { return bytes == notice; }))
+        << driver_.ReadFile("datblatt.txt");
 }
 
 }  // namespace

@@ -13,15 +13,15 @@ TEST(Input, ShortcutKeysDoNothingWhileAModalBoxIsOpen) {
     TmuxDriver driver;
     driver.Start();
     ASSERT_TRUE(driver.WaitFor(kAboutText));
-    for (const char* key : {"M-x", "F10", "M-b", "F9"}) {
-        SCOPED_TRACE(key);
-        driver.SendKey(key);
-        EXPECT_TRUE(driver.StaysAbsent("EXIT=", 300ms));
-        EXPECT_EQ(driver.Screen().find(kFirstMenuItem), std::string::npos);
-        EXPECT_NE(driver.Screen().find(kAboutText), std::string::npos);
-    }
+    driver.SendKeys({"M-x", "F10", "M-b", "F9"});
+    // Enter closes the box only after those keys have been read; had one of them acted,
+    // the program would have ended, or a menu or a box would be open now.
     driver.SendKey("Enter");
     ASSERT_TRUE(driver.WaitUntilGone(kAboutText));
+    const std::string screen = driver.Screen();
+    EXPECT_EQ(screen.find("EXIT="), std::string::npos);
+    EXPECT_EQ(screen.find(kFirstMenuItem), std::string::npos);
+    EXPECT_EQ(screen.find("┌"), std::string::npos) << screen;
     driver.SendKey("M-x");
     EXPECT_EQ(driver.WaitForExit(), 0);
 }
@@ -38,14 +38,19 @@ TEST(Input, RightAndMiddleClicksHaveNoEffectButStatusItemsTakeALeftClick) {
     ASSERT_TRUE(driver.WaitFor(kFirstMenuItem));
     driver.Click(20, 1, TmuxDriver::Button::Right);
     driver.Click(30, 1, TmuxDriver::Button::Middle);
-    EXPECT_TRUE(driver.StaysAbsent("EXIT=", 200ms));
-    EXPECT_NE(driver.Screen().find(kFirstMenuItem), std::string::npos) << driver.Screen();
+    // Right arrow goes on to the next menu only in an open menu bar.
+    driver.SendKey("Right");
+    ASSERT_TRUE(driver.WaitFor("│ Toggle video")) << driver.Screen();
     driver.SendKey("Escape");
-    ASSERT_TRUE(driver.WaitUntilGone(kFirstMenuItem));
+    ASSERT_TRUE(driver.WaitUntilGone("│ Toggle video"));
 
     // " F1 Hilfe  Alt+X Ende ...": "Alt+X Ende" spans columns 11 to 22 of the last row.
     driver.Click(15, 25, TmuxDriver::Button::Right);
-    EXPECT_TRUE(driver.StaysAbsent("EXIT=", 400ms));
+    driver.SendKey("M-p");
+    ASSERT_TRUE(driver.WaitFor("│ Toggle video")) << driver.Screen();
+    driver.SendKey("Escape");
+    ASSERT_TRUE(driver.WaitUntilGone("│ Toggle video"));
+    EXPECT_EQ(driver.Screen().find("EXIT="), std::string::npos);
     driver.Click(15, 25, TmuxDriver::Button::Left);
     EXPECT_EQ(driver.WaitForExit(), 0) << driver.Screen();
 }
@@ -67,7 +72,8 @@ TEST(Input, TheCommandShellReturnsToTheProgram) {
     driver.SendKey("Enter");
     ASSERT_TRUE(driver.WaitFor("Bearbeitung")) << driver.Screen();
     EXPECT_TRUE(driver.WaitFor("F10 Menü"));
-    EXPECT_EQ(driver.ReadFile("shell.txt"), "shell-42\n");
+    EXPECT_TRUE(driver.WaitForFile("shell.txt",
+                                   [](const std::string& bytes) { return bytes == "shell-42\n"; }));
     // The keys are the program's again.
     driver.SendKey("M-x");
     EXPECT_EQ(driver.WaitForExit(), 0);

@@ -135,6 +135,24 @@ TEST_F(MenusTest, TileAndCascadeAreGreyedWhileNoWindowIsOpen) {
     EXPECT_TRUE(greyed("Vorheriges"));
 }
 
+TEST_F(MenusTest, AWindowCommandIsGreyedUntilAWindowIsThere) {
+    auto closeItemGreyed = [this] {
+        const std::string screen = driver_.ScreenWithAttributes();
+        return screen.find("\033[37m Schließen...") != std::string::npos;
+    };
+    driver_.SendKey("M-w");
+    ASSERT_TRUE(driver_.WaitFor("│ Schließen..."));
+    EXPECT_TRUE(closeItemGreyed());
+    driver_.SendKeys({"Escape", "F10", "Enter", "l"});
+    ASSERT_TRUE(driver_.WaitFor("Kalender")) << driver_.Screen();
+    driver_.SendKey("M-w");
+    ASSERT_TRUE(driver_.WaitFor("│ Schließen..."));
+    EXPECT_FALSE(closeItemGreyed());
+    // And it acts: the calendar goes.
+    driver_.SendKey("s");
+    EXPECT_TRUE(driver_.WaitUntilGone("Kalender")) << driver_.Screen();
+}
+
 TEST_F(MenusTest, TheSystemMenuOpensTheTitleBoxAndTheStoredDialogs) {
     // "~C~opyRight": the program title box at its bounds (17, 5, 63, 17) on the desktop.
     driver_.SendKeys({"F10", "Enter", "c"});

@@ -25,6 +25,21 @@ TEST(StartUp, ShowsTheAboutBoxThenMenuBarClockAndStatusLine) {
     EXPECT_EQ(driver.Line(25), " F1 Hilfe  Alt+X Ende  F10 Menü  F9 Drucken");
 }
 
+TEST(StartUp, UnderTheCLocaleNoTextVanishes) {
+    // Where the locale says the terminal takes no UTF-8, what it cannot show takes a
+    // look-alike: "≡" an "=", "ü" a "u".
+    DriverOptions options;
+    options.environment["LC_ALL"] = "C";
+    TmuxDriver driver(options);
+    driver.Start();
+    ASSERT_TRUE(driver.WaitFor("S O R A")) << driver.Screen();
+    driver.SendKey("Enter");
+    ASSERT_TRUE(driver.WaitUntilGone("S O R A"));
+    EXPECT_EQ(driver.Line(1).rfind(" =  Bearbeitung   Optionen  Editieren  Window ", 0), 0u)
+        << driver.Line(1);
+    EXPECT_EQ(driver.Line(25), " F1 Hilfe  Alt+X Ende  F10 Menu  F9 Drucken");
+}
+
 TEST(StartUp, AltXEndsWithExitCodeZeroAndRestoresTheTerminal) {
     TmuxDriver driver;
     driver.Start();

@@ -1,5 +1,7 @@
 #include "tmux_driver.h"
 
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,8 +18,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr auto kKeyPause = 200ms;
-constexpr auto kPollInterval = 40ms;
+// A lone Escape is told from the start of a key sequence by a pause; whatever follows it
+// must wait that long. Alt keys are Escape sequences themselves.
+constexpr auto kEscapePause = 250ms;
+constexpr auto kAltKeyPause = 30ms;
+constexpr auto kPollInterval = 20ms;
+// No tmux call may hang a test.
+constexpr auto kTmuxTimeout = 10s;
 const char* const kSession = "main";
 
 std::string ShellQuote(const std::string& text) {
@@ -95,9 +102,18 @@ TmuxDriver::Result TmuxDriver::Tmux(std::vector<std::string> arguments) const {
     }
     ::close(pipeFds[1]);
     Result result;
+    const auto deadline = std::chrono::steady_clock::now() + kTmuxTimeout;
     char buffer[4096];
-    ssize_t got;
-    while ((got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) {
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd ready{pipeFds[0], POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&ready, 1, int(left.count())) <= 0) {
+            ::kill(child, SIGKILL);
+            break;
+        }
+        const ssize_t got = ::read(pipeFds[0], buffer, sizeof buffer);
+        if (got <= 0) break;
         result.output.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(pipeFds[0]);
@@ -109,8 +125,13 @@ TmuxDriver::Result TmuxDriver::Tmux(std::vector<std::string> arguments) const {
 }
 
 void TmuxDriver::Start() {
-    const std::string command = "cd " + ShellQuote(workDir_.string()) + " && " +
-                                ShellQuote(options_.binary) + "; echo EXIT=$?; sleep 100000";
+    // The pane's shell runs the program, then keeps the pane open so that its exit code can
+    // be read. A watchdog ends everything in the pane, and with it the private tmux server,
+    // as soon as the test process is gone, also when it was killed.
+    const std::string watchdog = "(while kill -0 " + std::to_string(::getpid()) +
+                                 " 2>/dev/null; do sleep 1; done; kill -TERM 0) &";
+    const std::string command = watchdog + " cd " + ShellQuote(workDir_.string()) + " && " +
+                                ShellQuote(options_.binary) + "; echo EXIT=$?; wait";
     std::vector<std::string> arguments = {"new-session", "-d", "-s", kSession};
     for (const auto& size : {std::make_pair("-x", options_.width), {"-y", options_.height}}) {
         arguments.push_back(size.first);
@@ -129,17 +150,18 @@ void TmuxDriver::Start() {
 
 void TmuxDriver::SendKey(const std::string& key) {
     Tmux({"send-keys", "-t", kSession, key});
-    std::this_thread::sleep_for(kKeyPause);
+    if (key == "Escape") {
+        std::this_thread::sleep_for(kEscapePause);
+    } else if (key.rfind("M-", 0) == 0) {
+        std::this_thread::sleep_for(kAltKeyPause);
+    }
 }
 
 void TmuxDriver::SendKeys(const std::vector<std::string>& keys) {
     for (const auto& key : keys) SendKey(key);
 }
 
-void TmuxDriver::Type(const std::string& text) {
-    Tmux({"send-keys", "-t", kSession, "-l", text});
-    std::this_thread::sleep_for(kKeyPause);
-}
+void TmuxDriver::Type(const std::string& text) { Tmux({"send-keys", "-t", kSession, "-l", text}); }
 
 void TmuxDriver::Click(int column, int row, Button button) {
     const std::string cell = std::to_string(static_cast<int>(button)) + ";" +
@@ -148,9 +170,7 @@ void TmuxDriver::Click(int column, int row, Button button) {
         std::vector<std::string> arguments = {"send-keys", "-t", kSession, "-H"};
         for (auto& byte : HexBytes("\033[<" + cell + end)) arguments.push_back(std::move(byte));
         Tmux(arguments);
-        std::this_thread::sleep_for(50ms);
     }
-    std::this_thread::sleep_for(kKeyPause);
 }
 
 std::string TmuxDriver::Screen() const {
@@ -196,8 +216,15 @@ bool TmuxDriver::WaitUntilGone(const std::string& text, std::chrono::millisecond
         timeout);
 }
 
-bool TmuxDriver::StaysAbsent(const std::string& text, std::chrono::milliseconds period) const {
-    return !WaitFor(text, period);
+bool TmuxDriver::WaitForFile(const std::string& name,
+                             const std::function<bool(const std::string&)>& condition,
+                             std::chrono::milliseconds timeout) const {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (condition(ReadFile(name))) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(kPollInterval);
+    }
 }
 
 std::optional<int> TmuxDriver::WaitForExit(std::chrono::milliseconds timeout) const {

@@ -1,8 +1,11 @@
 #pragma once
 // Drives the real program in a terminal: a tmux server on a private socket, one session of
 // 80 x 25 cells, the program started in a fresh working directory that holds copies of the
-// shipped data files. Keys go in one at a time; the screen is read with capture-pane and
-// waited for with a deadline. Everything is removed again when the driver goes.
+// shipped data files. Keys go in as fast as a user types; a test waits for what a key does
+// on the screen (or in a file) with a deadline, never a fixed sleep. To show that a key did
+// nothing, a test sends a harmless key after it and waits for that key's effect: the
+// program reads its keys in order. Every tmux call has a time limit, and the private tmux
+// server goes with the driver, or with the test process if that is killed.
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -41,8 +44,9 @@ class TmuxDriver {
     // Starts the program; the shell that ran it then prints "EXIT=<code>" and stays.
     void Start();
 
-    // One key by its tmux name ("Enter", "Escape", "M-x", "F10", "S-F7", "C-F5", "BSpace"),
-    // then a short pause so that the program reads it on its own (a lone Escape needs it).
+    // One key by its tmux name ("Enter", "Escape", "M-x", "F10", "S-F7", "C-F5", "BSpace").
+    // Only after Escape and Alt keys comes a pause, so that the next key is not read as
+    // part of their sequence.
     void SendKey(const std::string& key);
     void SendKeys(const std::vector<std::string>& keys);
     // Text typed literally.
@@ -64,9 +68,10 @@ class TmuxDriver {
     bool WaitUntil(const std::function<bool(const std::string& screen)>& condition,
                    std::chrono::milliseconds timeout = 5s) const;
     bool WaitUntilGone(const std::string& text, std::chrono::milliseconds timeout = 5s) const;
-    // True when text does not appear during the whole period (for things that must not
-    // happen).
-    bool StaysAbsent(const std::string& text, std::chrono::milliseconds period) const;
+    // Polls a file of the working directory until its bytes satisfy condition.
+    bool WaitForFile(const std::string& name,
+                     const std::function<bool(const std::string& bytes)>& condition,
+                     std::chrono::milliseconds timeout = 5s) const;
 
     // The program's exit code once it has ended; nullopt when it still runs at the deadline.
     std::optional<int> WaitForExit(std::chrono::milliseconds timeout = 5s) const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/model/commands.h"
+#include "din0848/din_field_labels.h"
 #include "din0848/ui/din_help_contexts.h"
 
 namespace sora {
@@ -12,20 +13,6 @@ namespace sora {
 namespace {
 
 using ui::FormDialog;
-
-// Every caption in front of an input line is 34 characters, padded with blanks.
-const char* const kGainLabel = "Gewinn der Antenne / dB           ";
-const char* const kCableLossLabel = "Dämpfung im Speisekabel / dB      ";
-const char* const kGainReferenceLabel = "Gewinn der Antenne                ";
-const char* const kRadiatedPowerLabel = "Strahlungsleistung / W            ";
-const char* const kTransmitterPowerLabel = "Ausgangsleistung des Senders / W  ";
-const char* const kDistanceLabel = "Abstand von der Sendeantenne / m  ";
-const char* const kFrequencyLabel = "Betriebsfrequenz / MHz            ";
-const char* const kFieldStrengthLabel = "Ersatzfeldstärke / V/m            ";
-const char* const kSafetyDistanceLabel = "erforderl.Sicherheitsabstand / m  ";
-const char* const kMaxPowerLabel = "maximale Sendeleistung / W        ";
-const char* const kAntennaTypeLabel = "Typ der Sendeantenne              ";
-const char* const kExpectedFieldLabel = "erwartete Ersatzfeldstärke / V/m  ";
 
 const std::vector<std::string> kGainReferenceItems = {"über Isotrop", "über Dipol  "};
 const std::vector<std::string> kAntennaTypeItems = {"Kugelstrahler", "Halbwellendipol",
@@ -114,7 +101,7 @@ void BuildSharedLayout(FormDialog& dialog, const DinKindLayout& kind,
     AddBox(dialog, kInputBoxTop, 1, 9);
     AddLabelledInput(dialog, 2, kind.firstLabel, kind.firstHelp, fields.first);
     AddLabelledInput(dialog, 3, kind.secondLabel, kind.secondHelp, fields.second);
-    AddLabelledInput(dialog, 4, kGainLabel, hcDinAntennaGain, fields.antennaGain);
+    AddLabelledInput(dialog, 4, kAntennaGainLabel, hcDinAntennaGain, fields.antennaGain);
     dialog.AddStaticText({5, 5, 39, 6}, kCableLossLabel);
     dialog.AddStaticText({5, 7, 39, 8}, kGainReferenceLabel);
     dialog.AddInput({39, 5, 48, 6}, hcDinCableLoss, fields.cableLoss);
@@ -130,7 +117,7 @@ void BuildFieldStrengthLayout(FormDialog& dialog, DinFieldRecord& record) {
     AddBox(dialog, kInputBoxTop, 1, 13);
     AddLabelledInput(dialog, 2, kTransmitterPowerLabel, hcDinTransmitterPower,
                      record.TransmitterPower);
-    AddLabelledInput(dialog, 3, kGainLabel, hcDinAntennaGain, record.AntennaGain);
+    AddLabelledInput(dialog, 3, kAntennaGainLabel, hcDinAntennaGain, record.AntennaGain);
     AddLabelledInput(dialog, 4, kCableLossLabel, hcDinCableLoss, record.CableLoss);
     dialog.AddStaticText({5, 5, 39, 6}, kDistanceLabel);
     dialog.AddStaticText({5, 7, 39, 8}, kGainReferenceLabel);

@@ -1,0 +1,24 @@
+#pragma once
+// Delivers each key to the view that has the focus when that key comes up.
+//
+// The toolkit reads all keys that have arrived together (a fast typist, a paste, a test
+// that sends "Alt+B G") and delivers every one of them to the view that had the focus
+// before the first: after Alt+B opens a menu, the G that follows still went to the menu
+// bar and was lost. This dispatch looks up the focus for every key instead, and then does
+// what the toolkit does with a key: key down and key press to the focused view (which
+// passes it up to its owners), and when nobody took it, the accelerators of the active
+// window, then the global ones.
+
+namespace sora::ui {
+
+// Call once, after the toolkit's application object exists.
+void InstallKeyDispatch();
+
+// A modal view that has ended keeps its loop until the keys read with the closing one
+// are through, and the toolkit drops every event meanwhile: Enter and Alt+X typed
+// together would close the box and lose the Alt+X. Keys that come in between are held
+// and delivered once the loop has returned.
+void HoldKeys();
+void DeliverHeldKeys();
+
+}  // namespace sora::ui
