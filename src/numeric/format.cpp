@@ -1,5 +1,7 @@
 #include "numeric/format.h"
 
+#include <cmath>
+
 #include "numeric/c_locale.h"
 #include "platform/utf8.h"
 
@@ -7,6 +9,7 @@ namespace sora {
 namespace {
 
 constexpr std::size_t kFieldCapacity = 15;
+constexpr char kNoNumber[] = "------";
 
 // "-0.00" after rounding is written as "0.00".
 void DropNegativeZero(std::string& text) {
@@ -19,6 +22,7 @@ void DropNegativeZero(std::string& text) {
 
 std::string FormatFixed(double value, int decimals) {
     if (value == 0) return {};
+    if (!std::isfinite(value)) return kNoNumber;
     std::string text = FormatDecimal(decimals < 0 ? 0 : decimals, value);
     DropNegativeZero(text);
     if (text.size() > kFieldCapacity) text.resize(kFieldCapacity);
@@ -26,8 +30,11 @@ std::string FormatFixed(double value, int decimals) {
 }
 
 std::string FormatWidth(long double value, int width, int decimals) {
-    std::string text = FormatDecimal(decimals < 0 ? 0 : decimals, value);
-    DropNegativeZero(text);
+    std::string text = kNoNumber;
+    if (std::isfinite(value)) {
+        text = FormatDecimal(decimals < 0 ? 0 : decimals, value);
+        DropNegativeZero(text);
+    }
     return PadLeft(text, static_cast<std::size_t>(width < 0 ? 0 : width));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Fixed-point texts of computed values: the result fields of the dialogs and the
-// columns of the reports. No text ever shows a negative zero.
+// columns of the reports. No text ever shows a negative zero, and none shows "nan" or
+// "inf": a value that is not a finite number is written "------", the mark of a result
+// that does not exist.
 #include <string>
 
 namespace sora {

@@ -1,17 +1,17 @@
 #include "vfg30697/limits_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "numeric/format.h"
 #include "numeric/number_field.h"
 #include "numeric/trim.h"
+#include "platform/atomic_file.h"
 #include "platform/cp437.h"
-#include "platform/text_file.h"
+#include "platform/line_reader.h"
 #include "platform/utf8.h"
+#include "platform/visible_text.h"
 
 namespace sora {
 namespace {
@@ -21,6 +21,9 @@ constexpr char kTempFile[] = "grenzw.tmp";
 constexpr char kNoLimit[] = "───────";
 constexpr char kSeparator[] = "│";
 constexpr int kHeaderLines = 4;
+constexpr std::size_t kLinesToLoad = kHeaderLines + kBandCount;
+constexpr std::size_t kLinesToSave = kLinesToLoad + 1;  // with the trailer
+constexpr LineReader::Limits kReadLimits{4096, 1 << 20, 4096};
 constexpr std::size_t kMaxLineLength = 255;
 constexpr std::size_t kLineHeadWidth = 27;  // frequency range and label, kept when rewritten
 constexpr std::size_t kLimitWidth = 7;
@@ -51,43 +54,75 @@ const std::string& LineAt(const std::vector<std::string>& lines, std::size_t ind
     return index < lines.size() ? lines[index] : empty;
 }
 
+struct RawLine {
+    std::string bytes;
+    bool cut;
+};
+
+// A line cut by the reader may end inside a UTF-8 sequence; only its whole characters
+// count then.
+std::string_view WholeCharacters(const RawLine& line) {
+    std::string_view bytes = line.bytes;
+    if (!line.cut) return bytes;
+    for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const auto b = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((b & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+        const std::size_t needed = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        if (needed > back) bytes.remove_suffix(back);
+        break;
+    }
+    return bytes;
+}
+
+bool HasMultiByteCharacter(std::string_view bytes) {
+    for (const char b : bytes) {
+        if (static_cast<unsigned char>(b) >= 0x80) return true;
+    }
+    return false;
+}
+
+// The first count lines of "grenzw.txt" as UTF-8 texts (fewer when the file ends early).
+// The header and band lines decide the encoding: UTF-8 when they are valid UTF-8 and hold
+// a multi-byte character, else code page 437. The trailer follows that choice where it
+// can, so a save copies its bytes unchanged. Returns 0 or the errno of the failed read.
+int ReadLimitsLines(std::size_t count, std::vector<std::string>& lines) {
+    LineReader reader(kReadLimits);
+    if (const int error = reader.Open(kLimitsFile); error != 0) return error;
+    std::vector<RawLine> raw;
+    std::string bytes;
+    while (raw.size() < count) {
+        const LineReader::Result result = reader.ReadLine(bytes);
+        if (result == LineReader::Result::End) break;
+        if (result == LineReader::Result::Error) return reader.ErrorNumber();
+        raw.push_back({bytes, reader.LineWasCut()});
+    }
+    bool anyMultiByte = false;
+    bool allValid = true;
+    for (std::size_t i = 0; i < raw.size() && i < kLinesToLoad; ++i) {
+        const std::string_view whole = WholeCharacters(raw[i]);
+        anyMultiByte = anyMultiByte || HasMultiByteCharacter(whole);
+        allValid = allValid && IsValidUtf8(whole);
+    }
+    const bool utf8 = anyMultiByte && allValid;
+    lines.clear();
+    for (const RawLine& line : raw) {
+        const std::string_view whole = WholeCharacters(line);
+        lines.push_back(utf8 && IsValidUtf8(whole) ? std::string(whole) : Cp437ToUtf8(line.bytes));
+    }
+    return 0;
+}
+
 double ConvertLoadedLimit(const std::string& text, const char* code, std::ostream& out) {
     if (text == kNoLimit) return 0;
     const NumberScan scan = ScanNumber(text);
     if (scan.errorPos != 0) {
-        out << "Fehler: >" << text << "< " << code << ": "
+        out << "Fehler: >" << VisibleText(text) << "< " << code << ": "
             << PadLeft(std::to_string(scan.errorPos), 2) << '\n';
     }
     return scan.value;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-// Writes "grenzw.tmp" in code page 437 with CR LF and flushes every line as it goes,
-// so a save that stops leaves on disk exactly the lines written so far.
-class TempFileWriter {
-  public:
-    int Create(const char* path) {
-        errno = 0;
-        file_.reset(std::fopen(path, "wb"));
-        return file_ ? 0 : ErrorNumber();
-    }
-    int WriteLine(const std::string& line) {
-        const std::string bytes = Utf8ToCp437(line) + "\r\n";
-        if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size() ||
-            std::fflush(file_.get()) != 0) {
-            return ErrorNumber();
-        }
-        return 0;
-    }
-    int Close() { return std::fclose(file_.release()) == 0 ? 0 : ErrorNumber(); }
-
-  private:
-    static int ErrorNumber() { return errno ? errno : EIO; }
-    std::unique_ptr<std::FILE, FileCloser> file_;
-};
+std::string FileLine(const std::string& line) { return Utf8ToCp437(line) + "\r\n"; }
 
 // A band line of the old file that ends before its label is filled with blanks, so
 // the limit fields stay in their columns where the next start-up looks for them.
@@ -110,40 +145,13 @@ bool ConvertSavedLimit(const std::string& text, double& value, UserMessages& mes
     return ParseNumberField(field, value, messages) == 0;
 }
 
-enum class TempOutcome { Written, Rejected, FileError };
-
-TempOutcome WriteTempFile(BandLimits& limits, UserMessages& messages) {
-    TempFileWriter temp;
-    if (temp.Create(kTempFile) != 0) return TempOutcome::FileError;
-    const TextReadResult old = ReadTextFile(kLimitsFile, TextEncoding::Cp437OrUtf8);
-    if (!old.ok) return TempOutcome::FileError;
-
-    std::size_t next = 0;
-    for (int i = 0; i < kHeaderLines; ++i) {
-        if (temp.WriteLine(LineAt(old.lines, next++)) != 0) return TempOutcome::FileError;
-    }
-    for (int band = 0; band < kBandCount; ++band) {
-        const std::string& psText = limits.texts.PsLimitText[band];
-        const std::string& hsmText = limits.texts.HsmLimitText[band];
-        if (temp.WriteLine(RebuiltBandLine(LineAt(old.lines, next++), psText, hsmText)) != 0) {
-            return TempOutcome::FileError;
-        }
-        if (!ConvertSavedLimit(psText, limits.tables.E_PS[band], messages) ||
-            !ConvertSavedLimit(hsmText, limits.tables.E_HSM[band], messages)) {
-            return temp.Close() == 0 ? TempOutcome::Rejected : TempOutcome::FileError;
-        }
-    }
-    if (temp.WriteLine(LineAt(old.lines, next)) != 0) return TempOutcome::FileError;
-    return temp.Close() == 0 ? TempOutcome::Written : TempOutcome::FileError;
-}
-
 }  // namespace
 
 int LoadLimits(BandLimits& limits, std::ostream& out) {
-    const TextReadResult file = ReadTextFile(kLimitsFile, TextEncoding::Cp437OrUtf8);
-    if (!file.ok) return file.errorNumber;
+    std::vector<std::string> lines;
+    if (const int error = ReadLimitsLines(kLinesToLoad, lines); error != 0) return error;
     for (int band = 0; band < kBandCount; ++band) {
-        const std::string line = Utf8Left(LineAt(file.lines, kHeaderLines + band), kMaxLineLength);
+        const std::string line = Utf8Left(LineAt(lines, kHeaderLines + band), kMaxLineLength);
         limits.FrequencyText[band] = TrimmedField(line, kFrequencyColumn);
         limits.BandLabel[band] = Field(line, kLabelColumn);
         limits.texts.PsLimitText[band] = TrimmedField(line, kPsColumn);
@@ -156,10 +164,28 @@ int LoadLimits(BandLimits& limits, std::ostream& out) {
 }
 
 void SaveLimits(BandLimits& limits, UserMessages& messages) {
-    const TempOutcome outcome = WriteTempFile(limits, messages);
-    if (outcome == TempOutcome::Rejected) return;
-    if (outcome == TempOutcome::FileError || std::remove(kLimitsFile) != 0 ||
-        std::rename(kTempFile, kLimitsFile) != 0) {
+    // Until Commit succeeds "grenzw.txt" is untouched; on every way out before that the
+    // writer removes "grenzw.tmp".
+    AtomicFileWriter temp(kLimitsFile, kTempFile);
+    std::vector<std::string> old;
+    bool fileError = temp.Open() != 0 || ReadLimitsLines(kLinesToSave, old) != 0;
+    if (!fileError) {
+        std::string bytes;
+        std::size_t next = 0;
+        for (int i = 0; i < kHeaderLines; ++i) bytes += FileLine(LineAt(old, next++));
+        for (int band = 0; band < kBandCount; ++band) {
+            const std::string& psText = limits.texts.PsLimitText[band];
+            const std::string& hsmText = limits.texts.HsmLimitText[band];
+            bytes += FileLine(RebuiltBandLine(LineAt(old, next++), psText, hsmText));
+            if (!ConvertSavedLimit(psText, limits.tables.E_PS[band], messages) ||
+                !ConvertSavedLimit(hsmText, limits.tables.E_HSM[band], messages)) {
+                return;
+            }
+        }
+        bytes += FileLine(LineAt(old, next));
+        fileError = temp.Write(bytes) != 0 || temp.Commit() != 0;
+    }
+    if (fileError) {
         messages.Show(MessageKind::Error, {"", "Fehler beim Schreiben", "der Grenzwertdatei!", ""});
     }
 }

@@ -1,12 +1,24 @@
 // Start-up and shutdown of the whole program in a terminal.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <string_view>
 
 #include "tmux_driver.h"
 
 namespace sora::e2e {
 namespace {
+
+// A time of day "hh:mm:ss" after a blank at the end of text.
+bool EndsWithClock(std::string_view text) {
+    static constexpr std::string_view kLatest = " 29:59:59";
+    if (text.size() < kLatest.size()) return false;
+    text.remove_prefix(text.size() - kLatest.size());
+    for (std::size_t i = 0; i < kLatest.size(); ++i) {
+        const bool digit = kLatest[i] >= '0' && kLatest[i] <= '9';
+        if (digit ? text[i] < '0' || text[i] > kLatest[i] : text[i] != kLatest[i]) return false;
+    }
+    return true;
+}
 
 const char* const kAboutText = "Hilfe zu jedem Menüpunkt und Eingabefeld: F1";
 
@@ -21,7 +33,7 @@ TEST(StartUp, ShowsTheAboutBoxThenMenuBarClockAndStatusLine) {
     const std::string top = driver.Line(1);
     EXPECT_EQ(top.rfind(" ≡  Bearbeitung   Optionen  Editieren  Window ", 0), 0u) << top;
     // The clock fills the last 9 columns of the top row.
-    EXPECT_TRUE(std::regex_search(top, std::regex(" [0-2][0-9]:[0-5][0-9]:[0-5][0-9]$"))) << top;
+    EXPECT_TRUE(EndsWithClock(top)) << top;
     EXPECT_EQ(driver.Line(25), " F1 Hilfe  Alt+X Ende  F10 Menü  F9 Drucken");
 }
 

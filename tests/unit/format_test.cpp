@@ -1,8 +1,9 @@
+#include "numeric/format.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "numeric/format.h"
 #include "numeric/power.h"
 #include "numeric/trim.h"
 
@@ -25,6 +26,8 @@ TEST(FormatFixed, WritesResultFieldTexts) {
         {-0.001, 2, "0.00"},  // never a negative zero
         {492.04, 0, "492"},
         {1234567890123.5, 3, "1234567890123.5"},  // cut after 15 characters
+        {NAN, 2, "------"},
+        {-INFINITY, 0, "------"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -38,6 +41,7 @@ TEST(FormatWidth, RightAlignsAndGrowsWhenTheNumberNeedsMore) {
     EXPECT_EQ(FormatWidth(1000, 6, 2), "1000.00");
     EXPECT_EQ(FormatWidth(-0.001, 6, 2), "  0.00");
     EXPECT_EQ(FormatWidth(0, 6, 0), "     0");
+    EXPECT_EQ(FormatWidth(INFINITY, 7, 2), " ------");
 }
 
 TEST(Power, FollowsTheSignAndZeroRules) {
@@ -60,7 +64,10 @@ TEST(TrimBlanks, RemovesOnlyOuterBlanks) {
         std::string in, out;
     };
     static const Case cases[] = {
-        {"   ", " "}, {"", ""}, {"  a b  ", "a b"}, {"\tx ", "\tx"},
+        {"   ", " "},
+        {"", ""},
+        {"  a b  ", "a b"},
+        {"\tx ", "\tx"},
     };
     for (const auto& c : cases) {
         std::string text = c.in;

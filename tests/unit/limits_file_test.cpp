@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "platform/cp437.h"
 #include "support/limits_file_fixture.h"
 #include "support/recording_messages.h"
+#include "support/small_disk.h"
 
 namespace sora {
 namespace {
@@ -97,6 +101,8 @@ TEST(LoadLimits, ReportsEachFieldThatIsNotANumberAndGoesOn) {
         {"  14.000 - 14.350    20 m  │   27.5│   1E50│", "Fehler: >1E50< Code2:  5\n", 27.5, 0},
         {"  14.000 - 14.350    20 m  ", "Fehler: >< Code1:  1\nFehler: >< Code2:  1\n", 0, 0},
         {"  14.000 - 14.350    20 m  │───────│ 2.5e1 │ Kommentar", "", 0, 25},
+        {"  14.000 - 14.350    20 m  │  \x1B[31m│   6.56│", "Fehler: >^[[31m< Code1:  1\n", 0,
+         6.56},
     };
     test::TempWorkDir dir;
     for (const auto& c : cases) {
@@ -156,6 +162,59 @@ TEST(LoadLimits, ReturnsTheErrorNumberOfAMissingFile) {
     EXPECT_EQ(loaded.console, "");
 }
 
+// Only the lines in use are read, each up to its first 4096 bytes: what follows them, or
+// follows within a line, costs no memory; lines that do not end within the first MiB make
+// the file unreadable (EFBIG), like a file that never ends.
+TEST(LoadLimits, ReadsOnlyTheLinesInUseOfAHugeFile) {
+    constexpr std::uintmax_t k100MB = 100u << 20;
+    struct Case {
+        const char* name;
+        void (*prepare)();
+        int result;
+    };
+    static const Case cases[] = {
+        {"100 MB after the trailer",
+         [] {
+             test::WriteBytes("grenzw.txt", test::ShippedLimitsBytes());
+             fs::resize_file("grenzw.txt", k100MB);
+         },
+         0},
+        {"band lines of 5000 characters",
+         [] {
+             Lines lines = test::ShippedLimitsLines();
+             for (int band = 0; band < kBandCount; ++band) {
+                 lines[BandLine(band)] += std::string(5000, 'x');
+             }
+             test::WriteLimitsFile(lines);
+         },
+         0},
+        {"a header line of 100 MB",
+         [] {
+             test::WriteBytes("grenzw.txt", "Kopf");
+             fs::resize_file("grenzw.txt", k100MB);
+             std::ofstream(fs::path("grenzw.txt"), std::ios::binary | std::ios::app)
+                 << "\r\n" + test::ShippedLimitsBytes();
+         },
+         EFBIG},
+        {"a link to /dev/zero", [] { fs::create_symlink("/dev/zero", "grenzw.txt"); }, EFBIG},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempWorkDir dir;
+        c.prepare();
+        const auto start = std::chrono::steady_clock::now();
+        const Loaded loaded = Load();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(loaded.result, c.result);
+        EXPECT_EQ(loaded.console, "");
+        if (c.result == 0) {
+            EXPECT_DOUBLE_EQ(loaded.limits.tables.E_PS[Band160m], 145.5);
+            EXPECT_DOUBLE_EQ(loaded.limits.tables.E_HSM[Band10m], 2.76);
+            EXPECT_EQ(loaded.limits.texts.PsLimitText[Band23cm], "48.24");
+        }
+    }
+}
+
 // Loads the shipped file, with extra lines after the trailer, as the program would.
 BandLimits LoadShippedWithExtraLines() {
     test::WriteBytes("grenzw.txt", test::ShippedLimitsBytes() + "Zeile 18\r\nZeile 19\r\n");
@@ -209,35 +268,26 @@ TEST(SaveLimits, WritesTheFirstSevenCharactersRightAlignedAndConvertsThem) {
     }
 }
 
-// The file keeps its old content; "grenzw.tmp" shows how far the save got.
+// The file keeps its old content and no "grenzw.tmp" is left, not even one from before;
+// the limits in memory hold what was converted up to the rejected text.
 TEST(SaveLimits, StopsAtTheFirstTextThatIsNotANumber) {
     struct Case {
         bool pacemaker;  // the rejected text is the E_HSM of the 30-m band, else its E_PS
         std::string text;
-        std::string rewrittenLine;
         Lines warning;
         double ps;
         double hsm;
     };
     static const Case cases[] = {
-        {false,
-         "abc",
-         "  10.100 - 10.150    30 m  │    abc│   8.70│",
-         {"Falsche Eingabe!!!", "Eingabe: abc", "an Stelle 1 fehlerhaft!"},
-         0,
-         99},
-        {true,
-         "1,5",
-         "  10.100 - 10.150    30 m  │   27.5│    1,5│",
-         {"Falsche Eingabe!!!", "Eingabe: 1,5", "an Stelle 2 fehlerhaft!"},
-         27.5,
-         0},
+        {false, "abc", {"Falsche Eingabe!!!", "Eingabe: abc", "an Stelle 1 fehlerhaft!"}, 0, 99},
+        {true, "1,5", {"Falsche Eingabe!!!", "Eingabe: 1,5", "an Stelle 2 fehlerhaft!"}, 27.5, 0},
     };
     test::TempWorkDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         BandLimits limits = LoadShippedWithExtraLines();
         const std::string oldBytes = test::ReadBytes("grenzw.txt");
+        test::WriteBytes("grenzw.tmp", "left over");
         (c.pacemaker ? limits.texts.HsmLimitText : limits.texts.PsLimitText)[Band30m] = c.text;
         limits.tables.E_PS.fill(99);
         limits.tables.E_HSM.fill(99);
@@ -249,12 +299,7 @@ TEST(SaveLimits, StopsAtTheFirstTextThatIsNotANumber) {
         EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
         EXPECT_EQ(messages.shown[0].lines, c.warning);
         EXPECT_EQ(test::ReadBytes("grenzw.txt"), oldBytes);
-        Lines expectedTemp = test::ShippedLimitsLines();
-        expectedTemp.resize(BandLine(Band30m));
-        expectedTemp.push_back(c.rewrittenLine);
-        std::string expectedTempBytes;
-        for (const auto& line : expectedTemp) expectedTempBytes += Utf8ToCp437(line) + "\r\n";
-        EXPECT_EQ(test::ReadBytes("grenzw.tmp"), expectedTempBytes);
+        EXPECT_FALSE(fs::exists("grenzw.tmp"));
 
         EXPECT_DOUBLE_EQ(limits.tables.E_PS[Band40m], 38.73);
         EXPECT_DOUBLE_EQ(limits.tables.E_HSM[Band40m], 9.34);
@@ -312,6 +357,33 @@ TEST(SaveLimits, ShowsTheErrorBoxWhenAFileStepFails) {
         if (fs::is_regular_file("grenzw.txt")) {
             EXPECT_EQ(test::ReadBytes("grenzw.txt"), oldBytes);
         }
+        EXPECT_FALSE(fs::is_regular_file("grenzw.tmp"));
+    }
+}
+
+TEST(SaveLimits, KeepsTheOldFileOnAFullOrReadOnlyDisk) {
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "full");
+        test::SmallDisk disk;
+        if (!disk.Usable()) GTEST_SKIP() << "cannot mount a small file system here";
+        test::TempWorkDir restoresTheDirectory;
+        fs::current_path(disk.path());
+        BandLimits limits = LoadShippedWithExtraLines();
+        const std::string oldBytes = test::ReadBytes("grenzw.txt");
+        limits.texts.HsmLimitText[Band20m] = "7.3";
+        if (readOnly) {
+            disk.MakeReadOnly();
+        } else {
+            disk.Fill();
+        }
+        test::RecordingMessages messages;
+        SaveLimits(limits, messages);
+
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].kind, MessageKind::Error);
+        EXPECT_EQ(messages.shown[0].lines, kWriteError);
+        EXPECT_EQ(test::ReadBytes("grenzw.txt"), oldBytes);
+        EXPECT_FALSE(fs::exists("grenzw.tmp"));
     }
 }
 

@@ -121,6 +121,10 @@ TEST_F(ResourceFileTest, ReadsTheObjectAnewEachTime) {
 TEST_F(ResourceFileTest, ReportsEachErrorOnceWithItsStatus) {
     const std::string header = "SORA-RESOURCE 1\n";
     const std::string dialogHead = "object BOX Dialog\n  size 20 6\n";
+    std::string longComments;
+    while (longComments.size() <= 64 * 1024) longComments += "# " + std::string(1000, '-') + "\n";
+    std::string longerComments;
+    while (longerComments.size() <= 1 << 20) longerComments += longComments;
     struct Case {
         const char* name;
         std::string content;  // empty: no file at all
@@ -157,6 +161,11 @@ TEST_F(ResourceFileTest, ReportsEachErrorOnceWithItsStatus) {
         {"number too large",
          header + "object BOX StatusLine\n  range 0 70000\n  item \"x\" F1 1\nend\n",
          StreamStatus::AccessError},
+        {"a line beyond 4096 bytes", header + "# " + std::string(4095, 'x') + "\n",
+         StreamStatus::AccessError},
+        {"an object beyond 64 KiB", header + dialogHead + longComments + "end\n",
+         StreamStatus::AccessError},
+        {"a file beyond 1 MiB", header + longComments + longerComments, StreamStatus::AccessError},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,6 +187,37 @@ TEST_F(ResourceFileTest, AnErrorLeavesTheFileUnreadable) {
     EXPECT_EQ(file.Get("BAD"), nullptr);
     EXPECT_EQ(file.Get("STATUS"), nullptr);
     EXPECT_EQ(reported_, std::vector<StreamStatus>{StreamStatus::GetError});
+}
+
+TEST_F(ResourceFileTest, GivesUpQuicklyOnAFileThatNeverEnds) {
+    fs::create_symlink("/dev/zero", dir_ / "VDE.RES");
+    ResourceFile file((dir_ / "VDE.RES").string(), StandardResourceTypes());
+    EXPECT_EQ(file.Status(), StreamStatus::AccessError);
+    EXPECT_EQ(reported_, std::vector<StreamStatus>{StreamStatus::AccessError});
+}
+
+TEST_F(ResourceFileTest, ShowsControlCharactersOfItsTextsVisibly) {
+    ResourceFile file(Write("SORA-RESOURCE 1\n"
+                            "object STATUS StatusLine\n"
+                            "  range 0 10\n"
+                            "    item \"~F1~\x1B[2J Hilfe\" F1 9\n"
+                            "end\n"
+                            "object BOX Dialog\n"
+                            "  title \"Titel\x07\"\n"
+                            "  size 20 6\n"
+                            "  text 1 1 19 3 \"a\tb\\nc\r\"\n"
+                            "  button 5 3 15 5 \"O~K~\x9B\" 10\n"
+                            "end\n"),
+                      StandardResourceTypes());
+    const auto status = file.GetAs<StoredStatusLine>("STATUS");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->line.ranges[0].items[0].text, "~F1~^[[2J Hilfe");
+    const auto dialog = file.GetAs<StoredDialog>("BOX");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->title, "Titel^G");
+    EXPECT_EQ(std::get<StoredStaticText>(dialog->views[0]).rows,
+              (std::vector<std::string>{"a^Ib", "c^M"}));
+    EXPECT_EQ(std::get<StoredButton>(dialog->views[1]).title, "O~K~�");
 }
 
 TEST(StreamErrorLines, NameTheErrorInGerman) {

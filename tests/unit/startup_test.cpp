@@ -36,6 +36,8 @@ struct StartCase {
 const StartCase kStartCases[] = {
     {"no grenzw.txt", [] {}, 2, Report(2)},
     {"grenzw.txt is a directory", [] { fs::create_directory("grenzw.txt"); }, 21, Report(21)},
+    {"grenzw.txt never ends", [] { fs::create_symlink("/dev/zero", "grenzw.txt"); }, 27,
+     Report(27)},
     {"one unreadable E_HSM", BreakHsmOf80mBand, 0, "Fehler: >10,43< Code2:  3\n"},
 };
 

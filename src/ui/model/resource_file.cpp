@@ -3,6 +3,12 @@
 #include <utility>
 
 namespace sora::ui {
+namespace {
+
+// Reads through a buffer of 3072 bytes, as the stream of stored objects always has.
+constexpr LineReader::Limits kReadLimits{kMaxResourceLineBytes, kMaxResourceFileBytes, 3072};
+
+}  // namespace
 
 void ResourceTypeRegistry::Register(std::string typeName, Reader reader) {
     readers_[std::move(typeName)] = std::move(reader);
@@ -14,8 +20,8 @@ const ResourceTypeRegistry::Reader* ResourceTypeRegistry::Find(const std::string
 }
 
 ResourceFile::ResourceFile(const std::string& path, ResourceTypeRegistry types)
-    : types_(std::move(types)) {
-    if (!reader_.Open(path)) {
+    : types_(std::move(types)), reader_(kReadLimits) {
+    if (reader_.Open(path) != 0) {
         Fail(StreamStatus::InitError);
         return;
     }
@@ -35,8 +41,12 @@ void ResourceFile::ReadIndex() {
     std::string line;
     for (;;) {
         const auto result = reader_.ReadLine(line);
-        if (result == BufferedReader::LineResult::End) break;
-        if (result == BufferedReader::LineResult::Error) return Fail(StreamStatus::AccessError);
+        if (result == LineReader::Result::End) break;
+        // A line beyond the limit is damage wherever it stands: cut, it would mean
+        // something else.
+        if (result == LineReader::Result::Error || reader_.LineWasCut()) {
+            return Fail(StreamStatus::AccessError);
+        }
         const auto tokens = TokenizeResourceLine(line);
         if (!tokens || tokens->empty()) {
             // A damaged line in a body is reported when that object is read.
@@ -78,14 +88,15 @@ std::unique_ptr<StoredObject> ResourceFile::Get(const std::string& key) {
     std::string line;
     for (;;) {
         const auto result = reader_.ReadLine(line);
-        if (result == BufferedReader::LineResult::Error) {
+        if (result == LineReader::Result::Error || reader_.LineWasCut() ||
+            reader_.Tell() - found->second.bodyOffset > kMaxResourceObjectBytes) {
             Fail(StreamStatus::AccessError);
             return nullptr;
         }
-        const auto tokens = result == BufferedReader::LineResult::Line
+        const auto tokens = result == LineReader::Result::Line
                                 ? TokenizeResourceLine(line)
                                 : std::optional<std::vector<ResourceToken>>{};
-        if (result == BufferedReader::LineResult::End ||
+        if (result == LineReader::Result::End ||
             (tokens && !tokens->empty() && !(*tokens)[0].quoted && (*tokens)[0].text == "object")) {
             // The object runs out before its "end".
             Fail(StreamStatus::ReadError);

@@ -1,9 +1,11 @@
 #pragma once
 // The resource file: a UTF-8 text file of stored objects, each under a key and of a
 // registered type (the format is described in docs/resource-format.md). It stays open for
-// the whole run; every Get reads its object anew through a buffered reader. The first
+// the whole run; every Get reads its object anew through a bounded line reader. The first
 // error is reported to the stream error routine; the file then stays in that state and
-// yields nothing more, as streams do.
+// yields nothing more, as streams do. Whatever the file holds, memory stays bounded: a
+// line longer than kMaxResourceLineBytes, an object body beyond kMaxResourceObjectBytes or
+// a file beyond kMaxResourceFileBytes is an access error.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -11,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/model/buffered_reader.h"
+#include "platform/line_reader.h"
 #include "ui/model/resource_syntax.h"
 #include "ui/model/stream_status.h"
 
@@ -36,6 +38,9 @@ class ResourceTypeRegistry {
 
 inline constexpr const char* kResourceSignature = "SORA-RESOURCE";
 inline constexpr std::uint32_t kResourceVersion = 1;
+inline constexpr std::size_t kMaxResourceLineBytes = 4096;
+inline constexpr std::uint64_t kMaxResourceObjectBytes = 64 * 1024;
+inline constexpr std::uint64_t kMaxResourceFileBytes = 1024 * 1024;
 
 class ResourceFile {
   public:
@@ -70,7 +75,7 @@ class ResourceFile {
     void Fail(StreamStatus status);
 
     ResourceTypeRegistry types_;
-    BufferedReader reader_;
+    LineReader reader_;
     std::map<std::string, IndexEntry> index_;
     StreamStatus status_ = StreamStatus::Ok;
 };

@@ -1,7 +1,9 @@
 #include "ui/model/stored_objects.h"
 
 #include <optional>
+#include <string_view>
 
+#include "platform/visible_text.h"
 #include "ui/model/key_names.h"
 
 namespace sora::ui {
@@ -40,7 +42,8 @@ bool ReadStatusItem(const ResourceStatement& statement, StatusRange& range) {
     const ResourceToken& key = statement.tokens[2];
     const auto command = ParseResourceNumber(statement.tokens[3], kMaxWord);
     if (!command || key.quoted) return false;
-    StatusItem item{statement.tokens[1].text, {}, static_cast<std::uint16_t>(*command)};
+    StatusItem item{
+        VisibleText(statement.tokens[1].text), {}, static_cast<std::uint16_t>(*command)};
     if (key.text != "-") {
         if (!ParseKeyName(key.text)) return false;
         item.keyName = key.text;
@@ -49,15 +52,15 @@ bool ReadStatusItem(const ResourceStatement& statement, StatusRange& range) {
     return true;
 }
 
+// A line break ("\n") starts the next row; any other control character is shown.
 std::vector<std::string> SplitRows(const std::string& text) {
-    std::vector<std::string> rows(1);
-    for (const char c : text) {
-        if (c == '\n') {
-            rows.emplace_back();
-        } else {
-            rows.back().push_back(c);
-        }
+    std::vector<std::string> rows;
+    std::size_t start = 0;
+    for (std::size_t lineBreak; (lineBreak = text.find('\n', start)) != std::string::npos;
+         start = lineBreak + 1) {
+        rows.push_back(VisibleText(std::string_view(text).substr(start, lineBreak - start)));
     }
+    rows.push_back(VisibleText(std::string_view(text).substr(start)));
     return rows;
 }
 
@@ -100,8 +103,8 @@ bool ReadButton(const ResourceStatement& statement, StoredDialog& dialog) {
     const auto bounds = Bounds(t, 1, dialog.width, dialog.height);
     const auto command = ParseResourceNumber(t[6], kMaxWord);
     if (!bounds || !command) return false;
-    dialog.views.push_back(
-        StoredButton{*bounds, t[5].text, static_cast<std::uint16_t>(*command), n == 7});
+    dialog.views.push_back(StoredButton{*bounds, VisibleText(t[5].text),
+                                        static_cast<std::uint16_t>(*command), n == 7});
     return true;
 }
 
@@ -139,7 +142,7 @@ std::unique_ptr<StoredObject> ReadStoredDialog(const std::vector<ResourceStateme
         const std::string& keyword = statement.Keyword();
         if (keyword == "title") {
             if (statement.ArgumentCount() != 1 || !t[1].quoted) return nullptr;
-            dialog->title = t[1].text;
+            dialog->title = VisibleText(t[1].text);
         } else if (keyword == "size") {
             // The views' bounds are checked against the size, so it comes first.
             if (statement.ArgumentCount() != 2 || sized || !dialog->views.empty()) return nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 // The kinds of objects the resource file stores: a status line and a dialog of static
 // texts and buttons. Each kind has a reader that builds it from the statements of its
-// body; StandardResourceTypes registers them under their type names.
+// body; StandardResourceTypes registers them under their type names. Every text is kept
+// as it will be shown: control characters from the file become visible substitutes
+// (platform/visible_text.h).
 #include <cstdint>
 #include <memory>
 #include <string>
