@@ -54,14 +54,20 @@ bool CalcApp::ShowStoredDialog(const std::string& key) {
 }
 
 void CalcApp::HelpRequested() {
-    // cmHelp that arrives while help is shown passes on unchanged.
-    if (helpInUse_) return;
+    // While help is shown, cmHelp comes from its status line item "~Esc~ Hilfe beenden":
+    // it ends help, and never opens a second help window.
+    if (helpInUse_) {
+        help_.Close();
+        return;
+    }
     helpInUse_ = true;
     struct Reset {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{helpInUse_};
-    help_.Show(ui::CurrentHelpContext(), Messages());
+    const HelpCtx context = ui::CurrentHelpContext();
+    const auto statusLine = ShowHelpStatusLine();
+    help_.Show(*this, context);
 }
 
 void CalcApp::Tick() {

@@ -19,8 +19,11 @@ std::string LocateHelpFile(const std::string& programPath) {
     if (program.filename().empty()) return kFallbackHelpFile;
     const std::string name = program.stem().string() + ".HLP";
     if (IsFile(name)) return name;
+    if (!program.has_parent_path()) return kFallbackHelpFile;
     const std::filesystem::path beside = program.parent_path() / name;
-    if (program.has_parent_path() && IsFile(beside)) return beside.string();
+    if (IsFile(beside)) return beside.string();
+    const std::filesystem::path installed = program.parent_path() / ".." / "share" / "sora" / name;
+    if (IsFile(installed)) return installed.lexically_normal().string();
     return kFallbackHelpFile;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Where the help file is: the program file's name with ".HLP", looked for first in
-// the current directory, then in the program's directory; "VDE_help.hlp" otherwise.
+// the current directory, then in the program's directory, then in the data directory of
+// an installed program (../share/sora from the program's directory); "VDE_help.hlp"
+// otherwise.
 #include <string>
 
 namespace sora {

@@ -1,9 +1,10 @@
 #include "app/help_service.h"
 
-#include <fstream>
 #include <utility>
 
 #include "app/help_file.h"
+#include "ui/help_window.h"
+#include "ui/model/help_document.h"
 
 namespace sora {
 
@@ -11,14 +12,30 @@ HelpService::HelpService(std::string programPath) : programPath_(std::move(progr
 
 std::string HelpService::HelpFileName() const { return LocateHelpFile(programPath_); }
 
-void HelpService::Show(HelpCtx /*helpCtx*/, UserMessages& messages) {
+void HelpService::Show(ui::Application& app, HelpCtx helpCtx) {
     const std::string helpFile = HelpFileName();
-    std::ifstream stream(helpFile);
-    if (!stream) {
-        messages.Show(MessageKind::Error, {HelpFileErrorText(helpFile)});
+    // Read anew each time: the file may have been edited meanwhile.
+    const auto document = ui::HelpDocument::Load(helpFile);
+    if (!document) {
+        app.Messages().Show(MessageKind::Error, {HelpFileErrorText(helpFile)});
         return;
     }
-    // Joins with the help viewer: the topic of helpCtx in a modal help window.
+    ui::HelpWindow window(app, *document, helpCtx);
+    window.SetNoteSink([&app](const std::string& note) { app.ShowStatusNote(note); });
+    shown_ = &window;
+    struct Forget {
+        ui::HelpWindow*& shown;
+        ui::Application& app;
+        ~Forget() {
+            shown = nullptr;
+            app.ShowStatusNote({});
+        }
+    } forget{shown_, app};
+    window.Execute();
+}
+
+void HelpService::Close() {
+    if (shown_ != nullptr) shown_->Close();
 }
 
 }  // namespace sora

@@ -265,6 +265,8 @@ void Application::ShowTopStatusLine() {
     UpdateCommandStates();
 }
 
+void Application::ShowStatusNote(const std::string& note) { statusLine_->SetNote(note); }
+
 void Application::BuildMenuBar(const MenuBarDef& definition) {
     MenuBar::Hooks hooks;
     hooks.send = [this](std::uint16_t command) { Route(static_cast<Command>(command)); };

@@ -83,6 +83,9 @@ class Application : public Guarded<finalcut::FWidget>, public CommandTarget {
         int id_;
     };
 
+    // A note in the status line after its items (a German sentence); "" takes it away.
+    void ShowStatusNote(const std::string& note);
+
     // --- The desktop's windows --------------------------------------------------------
     // Windows are children of the application; these are its non-modal dialogs.
     finalcut::FWidget* Desktop() { return this; }

@@ -4,6 +4,7 @@
 
 #include "platform/cell_width.h"
 #include "platform/utf8.h"
+#include "ui/text.h"
 
 namespace sora::ui {
 namespace {
@@ -40,7 +41,7 @@ Colors ColorsOf(HelpStyle style, bool selected) {
 }  // namespace
 
 HelpView::HelpView(finalcut::FWidget* parent, const HelpDocument& document)
-    : finalcut::FWidget{parent}, browser_{document} {
+    : Guarded<finalcut::FWidget>{parent}, browser_{document} {
     setFocusable();
 }
 
@@ -94,13 +95,13 @@ std::size_t HelpView::DrawLine(const DisplayLine& line) {
             const std::size_t width = CellWidth(c);
             if (width == 0) {
                 // A combining mark goes with the character it follows.
-                if (lastShown) cells.push_back(wchar_t(c));
+                if (lastShown) cells.push_back(ToScreenChar(c));
                 continue;
             }
             const std::size_t end = column + width;
             lastShown = column >= left && end <= right;
             if (lastShown) {
-                cells.push_back(wchar_t(c));
+                cells.push_back(ToScreenChar(c));
                 drawn += width;
             } else if (end > left) {
                 // A wide character cut by an edge of the view shows as blanks.

@@ -6,11 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "ui/guarded.h"
 #include "ui/model/help_browser.h"
 
 namespace sora::ui {
 
-class HelpView final : public finalcut::FWidget {
+class HelpView final : public Guarded<finalcut::FWidget> {
   public:
     // A note for the status line; "" takes the last one away.
     using NoteSink = std::function<void(const std::string&)>;

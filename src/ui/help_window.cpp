@@ -9,13 +9,10 @@ constexpr long kWheelLines = 3;
 
 }  // namespace
 
-HelpWindow::HelpWindow(finalcut::FWidget* parent, const HelpDocument& document,
-                       std::uint16_t helpCtx)
-    : finalcut::FDialog{parent},
+HelpWindow::HelpWindow(Application& app, const HelpDocument& document, std::uint16_t helpCtx)
+    : ModalDialog{app, "Hilfe"},
       view_{new HelpView(this, document)},
       scrollbar_{new finalcut::FScrollbar(finalcut::Orientation::Vertical, this)} {
-    setText("Hilfe");
-    setTitlebarButtonVisibility(false);
     setResizeable(false);
     setMinimizable(false);
     // The toolkit set the dialog's colours before this class existed.
@@ -30,11 +27,7 @@ HelpWindow::HelpWindow(finalcut::FWidget* parent, const HelpDocument& document,
 }
 
 void HelpWindow::Close() {
-    if (isModal()) {
-        done(ResultCode::Reject);
-    } else {
-        close();
-    }
+    if (IsRunning()) EndModal(cmCancel);
 }
 
 void HelpWindow::Fit() {
@@ -93,12 +86,12 @@ void HelpWindow::OnScrollbar() {
 }
 
 void HelpWindow::adjustSize() {
-    finalcut::FDialog::adjustSize();
+    ModalDialog::adjustSize();
     Fit();
 }
 
 void HelpWindow::resetColors() {
-    finalcut::FDialog::resetColors();
+    ModalDialog::resetColors();
     setForegroundColor(finalcut::FColor::White);
     setBackgroundColor(finalcut::FColor::Cyan);
 }

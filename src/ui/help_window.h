@@ -1,21 +1,22 @@
 #pragma once
 // The help window: "Hilfe" over the whole desktop, the topic of a help context in a
-// HelpView with a scroll bar in its right frame. Esc closes it. Running it modally and
-// the status line while it is shown are the caller's.
+// HelpView with a scroll bar in its right frame. A modal view: Esc closes it. The status
+// line while it is shown is the caller's.
 #include <final/final.h>
 
 #include <cstdint>
 
 #include "ui/help_view.h"
+#include "ui/modal_dialog.h"
 #include "ui/model/help_document.h"
 
 namespace sora::ui {
 
-class HelpWindow final : public finalcut::FDialog {
+class HelpWindow final : public ModalDialog {
   public:
     // Shows the topic of helpCtx, or the index with a note when the document has none for
     // it. The document must outlive the window.
-    HelpWindow(finalcut::FWidget* parent, const HelpDocument& document, std::uint16_t helpCtx);
+    HelpWindow(Application& app, const HelpDocument& document, std::uint16_t helpCtx);
 
     // Receives the notes for the status line ("Dieser Verweis führt zu keinem Thema."); an
     // empty note takes the last one away. Without a receiver a note is a beep.

@@ -48,6 +48,12 @@ void StatusLineView::Refresh() {
     if (isShown()) redraw();
 }
 
+void StatusLineView::SetNote(std::string note) {
+    if (note == note_) return;
+    note_ = std::move(note);
+    Refresh();
+}
+
 std::vector<std::uint16_t> StatusLineView::Commands() const {
     std::vector<std::uint16_t> commands;
     for (const ShownItem& shown : shown_) commands.push_back(shown.item.command);
@@ -113,11 +119,12 @@ void StatusLineView::draw() {
         print(' ');
         column = shown.lastColumn + 1;
     }
-    if (!hint_.empty() && column + 2 <= width) {
+    const std::string& hint = note_.empty() ? hint_ : note_;
+    if (!hint.empty() && column + 2 <= width) {
         setColor(colors->statusbar_separator_fg, colors->statusbar_bg);
         print() << finalcut::FPoint{column, 1} << finalcut::UniChar::BoxDrawingsVertical;
         setColor(colors->statusbar_fg, colors->statusbar_bg);
-        print() << ' ' << ToFString(hint_);
+        print() << ' ' << ToFString(hint);
     }
 }
 

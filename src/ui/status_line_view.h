@@ -30,6 +30,8 @@ class StatusLineView final : public Guarded<finalcut::FWindow> {
     void FollowHelpContext(std::uint16_t helpCtx);
     // Redraws, e.g. after commands were enabled or disabled.
     void Refresh();
+    // A note shown in place of the hint until it is taken away with "".
+    void SetNote(std::string note);
     // The commands of the items shown now.
     std::vector<std::uint16_t> Commands() const;
 
@@ -56,6 +58,7 @@ class StatusLineView final : public Guarded<finalcut::FWindow> {
     std::vector<ShownItem> shown_;
     std::vector<GlobalKey*> keys_;
     std::string hint_;
+    std::string note_;
     int pressedItem_ = -1;
 };
 

@@ -72,7 +72,11 @@ TEST_F(CalculatorsTest, EachDinDialogCalculatesItsExample) {
     for (const DinCase& c : cases) {
         SCOPED_TRACE(c.title);
         OpenDialog(c.menuKeys, c.title);
-        for (const auto& [label, value] : c.inputs) EXPECT_EQ(FieldAfter(label), value) << label;
+        for (const auto& [label, value] : c.inputs) {
+            EXPECT_TRUE(driver_.WaitUntil([&](const std::string&) {
+                return FieldAfter(label) == value;
+            })) << label << "\n" << driver_.Screen();
+        }
         EXPECT_EQ(FieldAfter("Strahlungsleistung / W"), "");
         EXPECT_EQ(FieldAfter(c.secondResultLabel), "");
 
@@ -122,18 +126,6 @@ TEST_F(CalculatorsTest, ResetAsksFirstAndStatusLineFollowsTheFocusedControl) {
     driver_.SendKey("Tab");  // to the power input, help context 91
     EXPECT_TRUE(driver_.WaitUntilGone("Tab Eingabe"));
     EXPECT_NE(driver_.Line(25).find("F1Hilfe"), std::string::npos);
-}
-
-TEST_F(CalculatorsTest, F1InADialogAsksForHelpAndTheDialogStaysOpen) {
-    OpenDialog({"i"}, "Sicherheitsabstand nach DIN VDE 0848");
-    driver_.SendKey("F1");
-    // No help file ships yet: help says so and the dialog goes on.
-    ASSERT_TRUE(driver_.WaitFor("Die Hilfedatei VDE_help.hlp kann nicht geöffnet werden"))
-        << driver_.Screen();
-    driver_.SendKey("Enter");
-    ASSERT_TRUE(driver_.WaitUntilGone("Die Hilfedatei"));
-    EXPECT_NE(driver_.Screen().find("Sicherheitsabstand nach DIN VDE 0848"), std::string::npos);
-    EXPECT_NE(driver_.Line(25).find("Tab Eingabe"), std::string::npos);
 }
 
 TEST_F(CalculatorsTest, ShortcutKeysAndMenusDoNothingWhileADialogIsOpen) {

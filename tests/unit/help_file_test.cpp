@@ -9,7 +9,7 @@
 namespace sora {
 namespace {
 
-TEST(LocateHelpFile, LooksInTheCurrentThenTheProgramDirectory) {
+TEST(LocateHelpFile, LooksInTheCurrentThenTheProgramThenTheDataDirectory) {
     test::TempWorkDir dir;
     const auto programDir = dir.path() / "bin";
     std::filesystem::create_directory(programDir);
@@ -17,6 +17,11 @@ TEST(LocateHelpFile, LooksInTheCurrentThenTheProgramDirectory) {
 
     EXPECT_EQ(LocateHelpFile(program), "VDE_help.hlp");
     EXPECT_EQ(LocateHelpFile(""), "VDE_help.hlp");
+
+    // An installed program keeps its data in ../share/sora.
+    std::filesystem::create_directories(dir.path() / "share" / "sora");
+    test::WriteBytes(dir.path() / "share" / "sora" / "sora.HLP", "help");
+    EXPECT_EQ(LocateHelpFile(program), (dir.path() / "share" / "sora" / "sora.HLP").string());
 
     test::WriteBytes(programDir / "sora.HLP", "help");
     EXPECT_EQ(LocateHelpFile(program), (programDir / "sora.HLP").string());
