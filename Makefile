@@ -2,6 +2,8 @@
 # make test  the same set-up, then every test (unit and end-to-end) through ctest
 # make sanitize  program and tests built with AddressSanitizer and UBSan in build-sanitize,
 #                every test run; the first error a sanitizer finds fails the run
+# make format / format-check  formats the sources with the project's clang-format, or fails
+#            on any file that drifts from it
 # make fuzz  the libFuzzer targets of tests/fuzz built with clang in build-fuzz, each run
 #            for FUZZ_SECONDS (default 60); a crash fails the run
 BUILD ?= build
@@ -10,7 +12,7 @@ SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test sanitize fuzz bench clean
+.PHONY: all deps configure build run test sanitize fuzz bench format format-check clean
 
 all: build
 
@@ -44,6 +46,14 @@ fuzz: deps
 	  -DSORA_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+SOURCES = git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h'
+
+format: deps
+	@$(SOURCES) | xargs clang-format -i
+
+format-check: deps
+	@$(SOURCES) | xargs clang-format --dry-run --Werror
 
 bench: build
 	@bench/run $(BUILD)

@@ -19,18 +19,28 @@ std::optional<bool> CalcDialog::CommandEnabled(Command command) const {
         case cmCalculate:
         case cmReset:
         case cmPrint:
-        case cmCancel: return true;
+        case cmCancel:
+            return true;
         // Every other command ends here, so none reaches the application.
-        default: return false;
+        default:
+            return false;
     }
 }
 
 void CalcDialog::HandleCommand(Command command) {
     switch (command) {
-        case cmCalculate: Calculate(); break;
-        case cmReset: Reset(); break;
-        case cmPrint: Print(); break;
-        default: ui::FormDialog::HandleCommand(command); break;
+        case cmCalculate:
+            Calculate();
+            break;
+        case cmReset:
+            Reset();
+            break;
+        case cmPrint:
+            Print();
+            break;
+        default:
+            ui::FormDialog::HandleCommand(command);
+            break;
     }
 }
 

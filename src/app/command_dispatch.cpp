@@ -17,12 +17,12 @@ namespace {
 
 // Every command of the program's table, each always enabled while no modal view runs.
 constexpr Command kProgramCommands[] = {
-    cmDosShell,      cmCloseAll,      cmPrintFile,     cmDinDistance,  cmDinDistanceEg,
-    cmFieldStrengthEg, cmDinMaxPower, cmDinMaxPowerEg, cmVfgDistance,  cmVfgMaxPower,
-    cmNewHsmLimits,  cmNewPsLimits,   cmResetAll,      cmNewFile,      cmDataSheet,
-    cmResultText,    cmInfoText,      cmOpenFile,      cmOpen,         cmOpenTextFile,
-    cmShowClipboard, cmProgramInfo,   cmVfgInfo,       cmToggleVideo,  cmAbout,
-    cmShowVfgLimits, cmShowDinLimits, cmCalendar,      cmAsciiTable,   cmCalculator,
+    cmDosShell,        cmCloseAll,      cmPrintFile,     cmDinDistance, cmDinDistanceEg,
+    cmFieldStrengthEg, cmDinMaxPower,   cmDinMaxPowerEg, cmVfgDistance, cmVfgMaxPower,
+    cmNewHsmLimits,    cmNewPsLimits,   cmResetAll,      cmNewFile,     cmDataSheet,
+    cmResultText,      cmInfoText,      cmOpenFile,      cmOpen,        cmOpenTextFile,
+    cmShowClipboard,   cmProgramInfo,   cmVfgInfo,       cmToggleVideo, cmAbout,
+    cmShowVfgLimits,   cmShowDinLimits, cmCalendar,      cmAsciiTable,  cmCalculator,
 };
 
 }  // namespace
@@ -44,10 +44,16 @@ void CalcApp::HandleCommand(Command command) {
 
 bool CalcApp::HandleProgramCommand(Command command) {
     switch (command) {
-        case cmDosShell: RunDosShell(); break;
+        case cmDosShell:
+            RunDosShell();
+            break;
         // Every window but the clipboard, which lives until the program ends.
-        case cmCloseAll: CloseAllWindows(nullptr); break;
-        case cmPrintFile: PrintFrontEditorFile(); break;
+        case cmCloseAll:
+            CloseAllWindows(nullptr);
+            break;
+        case cmPrintFile:
+            PrintFrontEditorFile();
+            break;
         case cmDinDistance:
         case cmDinDistanceEg:
         case cmFieldStrengthEg:
@@ -56,22 +62,52 @@ bool CalcApp::HandleProgramCommand(Command command) {
         case cmVfgDistance:
         case cmVfgMaxPower:
         case cmNewHsmLimits:
-        case cmNewPsLimits: RunCalcDialog(command); break;
-        case cmResetAll: ResetAll(); break;
-        case cmNewFile: NewEditorFile(); break;
-        case cmDataSheet: OpenEditorFile("datblatt.txt", hcDataSheet); break;
-        case cmResultText: OpenEditorFile("ergebnis.txt", hcResultText); break;
-        case cmInfoText: OpenEditorFile("info.txt", hcInfoText); break;
+        case cmNewPsLimits:
+            RunCalcDialog(command);
+            break;
+        case cmResetAll:
+            ResetAll();
+            break;
+        case cmNewFile:
+            NewEditorFile();
+            break;
+        case cmDataSheet:
+            OpenEditorFile("datblatt.txt", hcDataSheet);
+            break;
+        case cmResultText:
+            OpenEditorFile("ergebnis.txt", hcResultText);
+            break;
+        case cmInfoText:
+            OpenEditorFile("info.txt", hcInfoText);
+            break;
         case cmOpenFile:
-        case cmOpen: OpenFileDialog("*.*"); break;
-        case cmOpenTextFile: OpenFileDialog("*.txt"); break;
-        case cmShowClipboard: ShowClipboard(); break;
-        case cmProgramInfo: ShowProgramInfo(); break;
-        case cmVfgInfo: ShowVfgInfo(); break;
-        case cmToggleVideo: ui::ToggleScreenLines(); break;
-        case cmAbout: ShowStoredDialog(texts::kAboutBoxKey); break;
-        case cmShowVfgLimits: ShowVfgLimits(); break;
-        case cmShowDinLimits: ShowStoredDialog(texts::kDinLimitsBoxKey); break;
+        case cmOpen:
+            OpenFileDialog("*.*");
+            break;
+        case cmOpenTextFile:
+            OpenFileDialog("*.txt");
+            break;
+        case cmShowClipboard:
+            ShowClipboard();
+            break;
+        case cmProgramInfo:
+            ShowProgramInfo();
+            break;
+        case cmVfgInfo:
+            ShowVfgInfo();
+            break;
+        case cmToggleVideo:
+            ui::ToggleScreenLines();
+            break;
+        case cmAbout:
+            ShowStoredDialog(texts::kAboutBoxKey);
+            break;
+        case cmShowVfgLimits:
+            ShowVfgLimits();
+            break;
+        case cmShowDinLimits:
+            ShowStoredDialog(texts::kDinLimitsBoxKey);
+            break;
         case cmCalendar:
             MakeView([&] { return ui::OpenCalendarWindow(Desktop(), hcCalendar, clock_); });
             break;
@@ -81,7 +117,8 @@ bool CalcApp::HandleProgramCommand(Command command) {
         case cmCalculator:
             MakeView([&] { return ui::OpenCalculatorWindow(Desktop(), hcCalculator); });
             break;
-        default: return false;
+        default:
+            return false;
     }
     return true;
 }

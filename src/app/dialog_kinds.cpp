@@ -64,9 +64,7 @@ const DialogKindRow kVfgDistanceRow = {
     nullptr};
 
 const DialogKindRow kVfgMaxPowerRow = {
-    DialogKind::VfgMaxPower,
-    cmVfgMaxPower,
-    [] { return *VfgDialogFrame(kVfgMaxPowerKind); },
+    DialogKind::VfgMaxPower, cmVfgMaxPower, [] { return *VfgDialogFrame(kVfgMaxPowerKind); },
     [](ui::FormDialog& dialog, CalcData& data) { BuildVfgDialog(dialog, data.vfg.maxPower); },
     [](CalcData& data, UserMessages& messages) {
         CalculateVfgMaxPower(data.vfg, data.limits, messages);
@@ -83,8 +81,8 @@ const DialogKindRow kVfgMaxPowerRow = {
 
 const std::vector<DialogKindRow>& Rows() {
     static const std::vector<DialogKindRow> rows = {
-        DinRow<1>(cmDinDistance),   DinRow<2>(cmDinDistanceEg), DinRow<3>(cmFieldStrengthEg),
-        DinRow<4>(cmDinMaxPower),   DinRow<5>(cmDinMaxPowerEg), kVfgDistanceRow,
+        DinRow<1>(cmDinDistance), DinRow<2>(cmDinDistanceEg), DinRow<3>(cmFieldStrengthEg),
+        DinRow<4>(cmDinMaxPower), DinRow<5>(cmDinMaxPowerEg), kVfgDistanceRow,
         kVfgMaxPowerRow,
     };
     return rows;

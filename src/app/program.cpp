@@ -24,7 +24,6 @@ namespace {
 // Joins with the printer output: InitPrinterOutput.
 void ChoosePrinterOutput() {}
 
-
 // Joins with the editor windows: the editors' prompts and error boxes.
 void InstallEditorDialogs() {}
 

@@ -9,13 +9,13 @@ namespace sora {
 
 // Kind 1: safety distance with the limit taken from the frequency.
 struct DinDistanceRecord {
-    std::string Frequency;         // MHz
-    std::string TransmitterPower;  // W
-    std::string AntennaGain;       // dB
-    std::string CableLoss;         // dB
+    std::string Frequency;            // MHz
+    std::string TransmitterPower;     // W
+    std::string AntennaGain;          // dB
+    std::string CableLoss;            // dB
     std::uint16_t GainReference = 0;  // 0 over the isotropic radiator, 1 over the dipole
-    std::string RadiatedPower;     // result, W
-    std::string SafetyDistance;    // result, m
+    std::string RadiatedPower;        // result, W
+    std::string SafetyDistance;       // result, m
 };
 
 // Kind 2: safety distance for a chosen limit field strength.

@@ -1,6 +1,5 @@
 #include "numeric/number_field.h"
 
-
 #include "numeric/c_locale.h"
 #include "numeric/stored_real.h"
 #include "numeric/trim.h"
@@ -73,10 +72,10 @@ int ParseNumberField(std::string& text, double& value, UserMessages& messages) {
     const NumberScan scan = ScanNumber(text);
     value = scan.value;
     if (scan.errorPos == 0 || text.empty()) return 0;
-    messages.Show(MessageKind::Warning,
-                  {"Falsche Eingabe!!!", "Eingabe: " + text,
-                   "an Stelle " + IntToText(static_cast<std::int16_t>(scan.errorPos)) +
-                       " fehlerhaft!"});
+    messages.Show(
+        MessageKind::Warning,
+        {"Falsche Eingabe!!!", "Eingabe: " + text,
+         "an Stelle " + IntToText(static_cast<std::int16_t>(scan.errorPos)) + " fehlerhaft!"});
     return scan.errorPos;
 }
 

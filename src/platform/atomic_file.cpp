@@ -130,23 +130,37 @@ int WriteFileAtomically(const std::string& path, std::string_view bytes) {
 
 std::string FileErrorText(int errorNumber) {
     switch (errorNumber) {
-        case ENOSPC: return "kein Platz mehr auf dem Datenträger";
-        case EDQUOT: return "Speicherkontingent überschritten";
+        case ENOSPC:
+            return "kein Platz mehr auf dem Datenträger";
+        case EDQUOT:
+            return "Speicherkontingent überschritten";
         case EACCES:
-        case EPERM: return "keine Berechtigung";
-        case EROFS: return "Dateisystem ist schreibgeschützt";
-        case ENOENT: return "Datei oder Verzeichnis nicht vorhanden";
-        case ENOTDIR: return "ein Teil des Pfades ist kein Verzeichnis";
-        case EISDIR: return "ist ein Verzeichnis";
-        case ENAMETOOLONG: return "Dateiname zu lang";
-        case EFBIG: return "Datei zu groß";
-        case ENOMEM: return "nicht genügend Speicher";
+        case EPERM:
+            return "keine Berechtigung";
+        case EROFS:
+            return "Dateisystem ist schreibgeschützt";
+        case ENOENT:
+            return "Datei oder Verzeichnis nicht vorhanden";
+        case ENOTDIR:
+            return "ein Teil des Pfades ist kein Verzeichnis";
+        case EISDIR:
+            return "ist ein Verzeichnis";
+        case ENAMETOOLONG:
+            return "Dateiname zu lang";
+        case EFBIG:
+            return "Datei zu groß";
+        case ENOMEM:
+            return "nicht genügend Speicher";
         case EMFILE:
-        case ENFILE: return "zu viele offene Dateien";
+        case ENFILE:
+            return "zu viele offene Dateien";
         case EBUSY:
-        case ETXTBSY: return "Datei ist in Benutzung";
-        case EIO: return "Ein-/Ausgabefehler";
-        default: return "Fehler " + std::to_string(errorNumber);
+        case ETXTBSY:
+            return "Datei ist in Benutzung";
+        case EIO:
+            return "Ein-/Ausgabefehler";
+        default:
+            return "Fehler " + std::to_string(errorNumber);
     }
 }
 

@@ -56,8 +56,8 @@ TextReadResult ReadTextFile(const std::string& path, TextEncoding encoding) {
         result.errorNumber = errno ? errno : EIO;
         return result;
     }
-    const bool utf8 = encoding == TextEncoding::Cp437OrUtf8 && HasMultiByteCharacter(bytes) &&
-                      IsValidUtf8(bytes);
+    const bool utf8 =
+        encoding == TextEncoding::Cp437OrUtf8 && HasMultiByteCharacter(bytes) && IsValidUtf8(bytes);
     for (auto& line : SplitLines(bytes)) {
         result.lines.push_back(utf8 ? std::move(line) : Cp437ToUtf8(line));
     }

@@ -8,13 +8,13 @@
 namespace sora {
 
 enum class TextEncoding {
-    Cp437,         // every file the program writes
-    Cp437OrUtf8,   // a file a user may have edited in a UTF-8 editor
+    Cp437,        // every file the program writes
+    Cp437OrUtf8,  // a file a user may have edited in a UTF-8 editor
 };
 
 struct TextReadResult {
     bool ok = false;
-    int errorNumber = 0;  // errno of the failed step; 2 when the file does not exist
+    int errorNumber = 0;             // errno of the failed step; 2 when the file does not exist
     std::vector<std::string> lines;  // UTF-8, without line ends
 };
 

@@ -9,7 +9,7 @@ namespace sora {
 enum class MessageKind { Information, Warning, Error };
 
 class UserMessages {
-public:
+  public:
     virtual ~UserMessages() = default;
     // Blocks until the user has closed the box. Lines are shown exactly as given.
     virtual void Show(MessageKind kind, const std::vector<std::string>& lines) = 0;

@@ -83,8 +83,8 @@ int WriteVfgResultText(const std::string& title, int kind, const VfgState& state
     const std::uint16_t band = distanceKind ? state.distanceWork.Band : state.maxPowerWork.Band;
     const std::uint16_t protection =
         distanceKind ? state.distanceWork.Protection : state.maxPowerWork.Protection;
-    return WriteTextFile(kResultFile, VfgResultTextLines(title, state.quantities, band,
-                                                            protection, DateText(clock)));
+    return WriteTextFile(kResultFile, VfgResultTextLines(title, state.quantities, band, protection,
+                                                         DateText(clock)));
 }
 
 }  // namespace sora

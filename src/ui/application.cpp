@@ -23,7 +23,7 @@ constexpr int kMinWindowWidth = 16;
 constexpr int kMinWindowHeight = 4;
 
 // The window commands the application answers itself.
-constexpr Command kWindowCommands[] = {cmQuit, cmMenu,  cmClose, cmZoom,   cmResize,
+constexpr Command kWindowCommands[] = {cmQuit, cmMenu, cmClose, cmZoom,   cmResize,
                                        cmNext, cmPrev, cmTile,  cmCascade};
 
 bool IsInside(const finalcut::FWidget* widget, const finalcut::FWidget* ancestor) {
@@ -132,17 +132,20 @@ CommandChain Application::CurrentChain() const {
 std::optional<bool> Application::CommandEnabled(Command command) const {
     switch (command) {
         case cmTile:
-        case cmCascade: return HasVisibleTileableWindow();
+        case cmCascade:
+            return HasVisibleTileableWindow();
         case cmClose:
         case cmZoom:
-        case cmResize: return ActiveDesktopWindow() != nullptr;
+        case cmResize:
+            return ActiveDesktopWindow() != nullptr;
         case cmNext:
         case cmPrev: {
             const auto windows = DesktopWindows();
             return std::any_of(windows.begin(), windows.end(),
                                [](const finalcut::FDialog* window) { return window->isShown(); });
         }
-        default: break;
+        default:
+            break;
     }
     const auto* end = std::end(kWindowCommands);
     if (std::find(std::begin(kWindowCommands), end, command) != end) return true;
@@ -157,14 +160,29 @@ void Application::HandleCommand(Command command) {
         case cmMenu:
             if (menuBar_ != nullptr) menuBar_->Activate();
             break;
-        case cmClose: CloseActiveWindow(); break;
-        case cmZoom: ZoomActiveWindow(); break;
-        case cmResize: MoveOrResizeActiveWindow(); break;
-        case cmNext: SelectNextWindow(); break;
-        case cmPrev: SelectPreviousWindow(); break;
-        case cmTile: TileWindows(); break;
-        case cmCascade: CascadeWindows(); break;
-        default: break;
+        case cmClose:
+            CloseActiveWindow();
+            break;
+        case cmZoom:
+            ZoomActiveWindow();
+            break;
+        case cmResize:
+            MoveOrResizeActiveWindow();
+            break;
+        case cmNext:
+            SelectNextWindow();
+            break;
+        case cmPrev:
+            SelectPreviousWindow();
+            break;
+        case cmTile:
+            TileWindows();
+            break;
+        case cmCascade:
+            CascadeWindows();
+            break;
+        default:
+            break;
     }
 }
 
@@ -174,9 +192,10 @@ void Application::AfterEvent() {
     if (focus != lastFocus_) {
         lastFocus_ = focus;
         statusLine_->FollowHelpContext(CurrentHelpContext());
-        auto* window = focus != nullptr ? finalcut::FWindow::getWindowWidget(
-                                              const_cast<finalcut::FWidget*>(focus))
-                                        : nullptr;
+        auto* window =
+            focus != nullptr
+                ? finalcut::FWindow::getWindowWidget(const_cast<finalcut::FWidget*>(focus))
+                : nullptr;
         if (auto* follower = dynamic_cast<FocusFollower*>(window)) follower->FocusMoved(focus);
     }
     UpdateCommandStates();

@@ -11,12 +11,12 @@ class FWidget;
 namespace sora::ui {
 
 class HelpContextCarrier {
-public:
+  public:
     virtual ~HelpContextCarrier() = default;
     std::uint16_t helpContext() const { return helpContext_; }
     void setHelpContext(std::uint16_t ctx) { helpContext_ = ctx; }
 
-private:
+  private:
     std::uint16_t helpContext_ = 0;
 };
 

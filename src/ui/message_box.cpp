@@ -27,8 +27,8 @@ class MessageBox final : public ModalDialog {
         : ModalDialog(app, MessageBoxTitle(kind)) {
         int buttonWidth = kMinButtonWidth;
         for (const Command answer : answers) {
-            buttonWidth = std::max(
-                buttonWidth, int(TextColumns(StripHotMarks(AnswerCaption(answer)))) + 5);
+            buttonWidth =
+                std::max(buttonWidth, int(TextColumns(StripHotMarks(AnswerCaption(answer)))) + 5);
         }
         const int buttonsWidth =
             int(answers.size()) * buttonWidth + (int(answers.size()) - 1) * kButtonGap;
@@ -65,19 +65,26 @@ Command RunBox(Application& app, MessageKind kind, const std::vector<std::string
 
 std::string MessageBoxTitle(MessageKind kind) {
     switch (kind) {
-        case MessageKind::Information: return "Information";
-        case MessageKind::Warning: return "Warnung";
-        case MessageKind::Error: return "Fehler";
+        case MessageKind::Information:
+            return "Information";
+        case MessageKind::Warning:
+            return "Warnung";
+        case MessageKind::Error:
+            return "Fehler";
     }
     return {};
 }
 
 std::string AnswerCaption(Command answer) {
     switch (answer) {
-        case cmYes: return "~J~a";
-        case cmNo: return "~N~ein";
-        case cmCancel: return "Abbrechen";
-        default: return "O~K~";
+        case cmYes:
+            return "~J~a";
+        case cmNo:
+            return "~N~ein";
+        case cmCancel:
+            return "Abbrechen";
+        default:
+            return "O~K~";
     }
 }
 

@@ -45,11 +45,10 @@ class ModalDialog : public Guarded<finalcut::FDialog>,
     bool IsRunning() const { return running_; }
 
     // caption with its hot letter in tildes ("~R~echnen"); bounds include the shadow.
-    CommandButton& AddButton(const ClassicRect& bounds, const std::string& caption,
-                             Command command, bool isDefault = false);
+    CommandButton& AddButton(const ClassicRect& bounds, const std::string& caption, Command command,
+                             bool isDefault = false);
     // One label a row, from the top row of bounds down, each as wide as bounds.
-    void AddTextRows(const ClassicRect& bounds, const std::vector<std::string>& rows,
-                     bool centred);
+    void AddTextRows(const ClassicRect& bounds, const std::vector<std::string>& rows, bool centred);
     void PressDefaultButton();
 
     std::optional<bool> CommandEnabled(Command command) const override;

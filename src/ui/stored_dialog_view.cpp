@@ -13,7 +13,8 @@ namespace {
 
 class StoredDialogView final : public ModalDialog {
   public:
-    StoredDialogView(Application& app, const StoredDialog& stored) : ModalDialog(app, stored.title) {
+    StoredDialogView(Application& app, const StoredDialog& stored)
+        : ModalDialog(app, stored.title) {
         setHelpContext(stored.helpCtx);
         CentreClassicDialog(*this, stored.width, stored.height);
         for (const StoredView& view : stored.views) {

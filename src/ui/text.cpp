@@ -11,11 +11,16 @@ ScreenEncoding TerminalEncoding() {
     const auto& output = finalcut::FVTerm::getFOutput();
     if (!output) return ScreenEncoding::Utf8;
     switch (output->getEncoding()) {
-        case finalcut::Encoding::UTF8: return ScreenEncoding::Utf8;
-        case finalcut::Encoding::PC: return ScreenEncoding::Pc;
-        case finalcut::Encoding::VT100: return ScreenEncoding::Vt100;
-        case finalcut::Encoding::ASCII: return ScreenEncoding::Ascii;
-        default: return ScreenEncoding::Utf8;
+        case finalcut::Encoding::UTF8:
+            return ScreenEncoding::Utf8;
+        case finalcut::Encoding::PC:
+            return ScreenEncoding::Pc;
+        case finalcut::Encoding::VT100:
+            return ScreenEncoding::Vt100;
+        case finalcut::Encoding::ASCII:
+            return ScreenEncoding::Ascii;
+        default:
+            return ScreenEncoding::Utf8;
     }
 }
 
@@ -24,10 +29,14 @@ bool ToolkitDrawsChar(char32_t ch, ScreenEncoding encoding) {
     for (const auto& entry : finalcut::FCharMap::getCharEncodeMap()) {
         if (static_cast<char32_t>(entry.unicode) != ch) continue;
         switch (encoding) {
-            case ScreenEncoding::Utf8: return true;
-            case ScreenEncoding::Pc: return entry.pc != 0;
-            case ScreenEncoding::Vt100: return entry.vt100 != 0;
-            case ScreenEncoding::Ascii: return entry.ascii != 0;
+            case ScreenEncoding::Utf8:
+                return true;
+            case ScreenEncoding::Pc:
+                return entry.pc != 0;
+            case ScreenEncoding::Vt100:
+                return entry.vt100 != 0;
+            case ScreenEncoding::Ascii:
+                return entry.ascii != 0;
         }
     }
     return false;

@@ -1,5 +1,5 @@
-#include "numeric/number_field.h"
 #include "numeric/field_constants.h"
+#include "numeric/number_field.h"
 #include "numeric/stored_real.h"
 #include "vfg30697/vfg_calc.h"
 #include "vfg30697/vfg_messages.h"

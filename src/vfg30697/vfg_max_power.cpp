@@ -1,7 +1,7 @@
 #include <limits>
 
-#include "numeric/format.h"
 #include "numeric/field_constants.h"
+#include "numeric/format.h"
 #include "numeric/power.h"
 #include "vfg30697/vfg_calc.h"
 #include "vfg30697/vfg_calc_steps.h"
@@ -26,8 +26,7 @@ L PowerForDistance(L d, const VfgQuantities& q) {
 }
 
 bool FindPower(L d, VfgQuantities& q) {
-    return StoreLosses(q) && StoreStep(q.TransmitterPower, PowerForDistance(d, q)) &&
-           StoreEirp(q);
+    return StoreLosses(q) && StoreStep(q.TransmitterPower, PowerForDistance(d, q)) && StoreEirp(q);
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 namespace sora {
 
 struct VfgDistanceRecord {
-    std::uint16_t Band = 0;       // VfgBand
-    std::uint16_t Mode = 0;       // OperatingMode
-    std::uint16_t Cable = 0;      // CableType
-    std::string CableLength;      // m
-    std::string ExtraLoss;        // dB
-    std::string AntennaGain;      // in the unit of GainReference
+    std::uint16_t Band = 0;           // VfgBand
+    std::uint16_t Mode = 0;           // OperatingMode
+    std::uint16_t Cable = 0;          // CableType
+    std::string CableLength;          // m
+    std::string ExtraLoss;            // dB
+    std::string AntennaGain;          // in the unit of GainReference
     std::uint16_t GainReference = 0;  // 0 dBi, 1 dBd
     std::string TransmitterPower;     // W
     std::uint16_t Protection = 0;     // ProtectionKind

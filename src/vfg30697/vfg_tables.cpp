@@ -2,22 +2,21 @@
 
 namespace sora {
 
-const std::array<std::string, kBandCount> kBandItems = {
-    "160 m ", " 80 m ", " 40 m ", " 30 m ", " 20 m ", " 17 m ",
-    " 15 m ", " 12 m ", " 10 m ", "  2 m ", " 70 cm", " 23 cm"};
+const std::array<std::string, kBandCount> kBandItems = {"160 m ", " 80 m ", " 40 m ", " 30 m ",
+                                                        " 20 m ", " 17 m ", " 15 m ", " 12 m ",
+                                                        " 10 m ", "  2 m ", " 70 cm", " 23 cm"};
 
-const std::array<std::string, kModeCount> kModeItems = {
-    "SSB",
-    "SSB (mit Sprachprozessor) ",
-    "CW ",
-    "(A)FSK, RTTY, SSTV ",
-    "Abstimmen ",
-    "FM ",
-    "AM (Modulationsgrad 50 %) ",
-    "AM (Modulationsgrad 100 %) ",
-    "ATV (AM, mit Bildinhalt) ",
-    "ATV (AM, Schwarzbild) ",
-    "ATV (FM) "};
+const std::array<std::string, kModeCount> kModeItems = {"SSB",
+                                                        "SSB (mit Sprachprozessor) ",
+                                                        "CW ",
+                                                        "(A)FSK, RTTY, SSTV ",
+                                                        "Abstimmen ",
+                                                        "FM ",
+                                                        "AM (Modulationsgrad 50 %) ",
+                                                        "AM (Modulationsgrad 100 %) ",
+                                                        "ATV (AM, mit Bildinhalt) ",
+                                                        "ATV (AM, Schwarzbild) ",
+                                                        "ATV (FM) "};
 
 const std::array<std::string, kCableTypeCount> kCableItems = {"RG58", " RG213"};
 const std::array<std::string, kProtectionKindCount> kProtectionItems = {"Personenschutz",
@@ -26,31 +25,29 @@ const std::array<std::string, kEmissionKindCount> kEmissionItems = {"3-min-Ausse
                                                                     "normaler Betrieb"};
 const std::array<std::string, kGainReferenceCount> kGainReferenceItems = {" dBi ", " dBd"};
 
-const std::array<std::string, kModeCount> ModeNames = {
-    "SSB",
-    "SSB (mit Sprachprozessor)",
-    "CW",
-    "(A)FSK, RTTY, SSTV",
-    "Abstimmen",
-    "FM",
-    "AM (Modulationsgrad 50 %)",
-    "AM (Modulationsgrad 100 %)",
-    "ATV (AM, mit Bildinhalt)",
-    "ATV (AM, mit Schwarzbild)",
-    "ATV (FM)"};
+const std::array<std::string, kModeCount> ModeNames = {"SSB",
+                                                       "SSB (mit Sprachprozessor)",
+                                                       "CW",
+                                                       "(A)FSK, RTTY, SSTV",
+                                                       "Abstimmen",
+                                                       "FM",
+                                                       "AM (Modulationsgrad 50 %)",
+                                                       "AM (Modulationsgrad 100 %)",
+                                                       "ATV (AM, mit Bildinhalt)",
+                                                       "ATV (AM, mit Schwarzbild)",
+                                                       "ATV (FM)"};
 
-const std::array<std::string, kModeCount> ModeShortNames = {
-    "SSB",
-    "SSB (Sprachproz.)",
-    "CW",
-    "(A)FSK, RTTY, SSTV",
-    "Abstimmen",
-    "FM",
-    "AM (Mod.grad 50 %)",
-    "AM (Mod.grad 100 %)",
-    "ATV (AM,m.Bildinh.)",
-    "ATV (AM,m.Schwarzb.)",
-    "ATV (FM)"};
+const std::array<std::string, kModeCount> ModeShortNames = {"SSB",
+                                                            "SSB (Sprachproz.)",
+                                                            "CW",
+                                                            "(A)FSK, RTTY, SSTV",
+                                                            "Abstimmen",
+                                                            "FM",
+                                                            "AM (Mod.grad 50 %)",
+                                                            "AM (Mod.grad 100 %)",
+                                                            "ATV (AM,m.Bildinh.)",
+                                                            "ATV (AM,m.Schwarzb.)",
+                                                            "ATV (FM)"};
 
 const std::array<std::string, kCableTypeCount> CableNames = {"RG58", "RG213"};
 const std::array<std::string, kEmissionKindCount> EmissionNames = {"3-min-Aussendung",
@@ -71,7 +68,7 @@ const std::array<std::array<double, kCableTypeCount>, kBandCount> CableLossTable
     {51.82, 29.41},  // 23 cm
 }};
 
-const std::array<double, kModeCount> ModeFactorTable = {0.2, 0.5, 0.4, 1, 1, 1,
+const std::array<double, kModeCount> ModeFactorTable = {0.2, 0.5, 0.4, 1,   1, 1,
                                                         0.5, 0.3, 0.6, 0.8, 1};
 const std::array<double, kEmissionKindCount> EmissionFactorTable = {0.5, 1};
 

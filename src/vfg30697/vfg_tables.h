@@ -17,12 +17,31 @@ constexpr int kGainReferenceCount = 2;
 
 // 160 m to 23 cm; there is no 6-m band, the 2-m band follows the 10-m band.
 enum VfgBand : std::uint16_t {
-    Band160m, Band80m, Band40m, Band30m, Band20m, Band17m, Band15m, Band12m, Band10m,
-    Band2m, Band70cm, Band23cm
+    Band160m,
+    Band80m,
+    Band40m,
+    Band30m,
+    Band20m,
+    Band17m,
+    Band15m,
+    Band12m,
+    Band10m,
+    Band2m,
+    Band70cm,
+    Band23cm
 };
 enum OperatingMode : std::uint16_t {
-    ModeSsb, ModeSsbProcessor, ModeCw, ModeAfsk, ModeTuning, ModeFm, ModeAm50, ModeAm100,
-    ModeAtvPicture, ModeAtvBlack, ModeAtvFm
+    ModeSsb,
+    ModeSsbProcessor,
+    ModeCw,
+    ModeAfsk,
+    ModeTuning,
+    ModeFm,
+    ModeAm50,
+    ModeAm100,
+    ModeAtvPicture,
+    ModeAtvBlack,
+    ModeAtvFm
 };
 enum CableType : std::uint16_t { CableRg58, CableRg213 };
 enum ProtectionKind : std::uint16_t { ProtectPersons, ProtectPacemakerWearers };
@@ -48,10 +67,10 @@ extern const std::array<std::string, kEmissionKindCount> EmissionNames;
 
 // dB per 100 m of cable, by band and cable type.
 extern const std::array<std::array<double, kCableTypeCount>, kBandCount> CableLossTable;
-extern const std::array<double, kModeCount> ModeFactorTable;          // Cmode
+extern const std::array<double, kModeCount> ModeFactorTable;              // Cmode
 extern const std::array<double, kEmissionKindCount> EmissionFactorTable;  // C3min
 
-constexpr double CableLengthUnit = 100;                    // m, the table's unit
-constexpr double EirpThreshold = 10;                       // W, below it message D
+constexpr double CableLengthUnit = 100;  // m, the table's unit
+constexpr double EirpThreshold = 10;     // W, below it message D
 
 }  // namespace sora

@@ -52,22 +52,42 @@ struct DinCase {
 
 TEST_F(CalculatorsTest, EachDinDialogCalculatesItsExample) {
     const std::vector<DinCase> cases = {
-        {{"i"}, "Sicherheitsabstand nach DIN VDE 0848",
+        {{"i"},
+         "Sicherheitsabstand nach DIN VDE 0848",
          {{"Betriebsfrequenz / MHz", "14"}, {"Ausgangsleistung des Senders / W", "100"}},
-         "492", "erforderl.Sicherheitsabstand / m", "4", "Sicherheitsabstand nach DIN VDE 0848"},
-        {{"c"}, "Sicherheitsabstand Eg frei wählbar",
-         {{"Ersatzfeldstärke / V/m", "10"}, {"Gewinn der Antenne / dB", "7.7"}}, "492",
-         "erforderl.Sicherheitsabstand / m", "12", "Sicherheitsabstand Eg frei wählbar"},
-        {{"f"}, "Ersatzfeldstärke Eg",
+         "492",
+         "erforderl.Sicherheitsabstand / m",
+         "4",
+         "Sicherheitsabstand nach DIN VDE 0848"},
+        {{"c"},
+         "Sicherheitsabstand Eg frei wählbar",
+         {{"Ersatzfeldstärke / V/m", "10"}, {"Gewinn der Antenne / dB", "7.7"}},
+         "492",
+         "erforderl.Sicherheitsabstand / m",
+         "12",
+         "Sicherheitsabstand Eg frei wählbar"},
+        {{"f"},
+         "Ersatzfeldstärke Eg",
          {{"Abstand von der Sendeantenne / m", "5"}, {"Dämpfung im Speisekabel / dB", "1"}},
-         "260", "erwartete Ersatzfeldstärke / V/m", "23", "Ersatzfeldstärke Eg"},
+         "260",
+         "erwartete Ersatzfeldstärke / V/m",
+         "23",
+         "Ersatzfeldstärke Eg"},
         // "m" is also the hot letter of the Vfg. maximum power above it, which wins.
-        {{"Down", "Down", "Down", "Down", "Down", "Enter"}, "Max. Senderleistung / DIN VDE 0848",
-         {{"Betriebsfrequenz / MHz", "14"}, {"Abstand von der Sendeantenne / m", "5"}}, "630",
-         "maximale Sendeleistung / W", "398", "Max. Senderleistung / DIN VDE 0848"},
-        {{"a"}, "Max. Senderleist. / Eg frei wählbar",
-         {{"Ersatzfeldstärke / V/m", "10"}, {"Gewinn der Antenne / dB", "3"}}, "83",
-         "maximale Sendeleistung / W", "53", "Max. Senderleist. / Eg frei wählbar"},
+        {{"Down", "Down", "Down", "Down", "Down", "Enter"},
+         "Max. Senderleistung / DIN VDE 0848",
+         {{"Betriebsfrequenz / MHz", "14"}, {"Abstand von der Sendeantenne / m", "5"}},
+         "630",
+         "maximale Sendeleistung / W",
+         "398",
+         "Max. Senderleistung / DIN VDE 0848"},
+        {{"a"},
+         "Max. Senderleist. / Eg frei wählbar",
+         {{"Ersatzfeldstärke / V/m", "10"}, {"Gewinn der Antenne / dB", "3"}},
+         "83",
+         "maximale Sendeleistung / W",
+         "53",
+         "Max. Senderleist. / Eg frei wählbar"},
     };
     for (const DinCase& c : cases) {
         SCOPED_TRACE(c.title);
@@ -75,7 +95,9 @@ TEST_F(CalculatorsTest, EachDinDialogCalculatesItsExample) {
         for (const auto& [label, value] : c.inputs) {
             EXPECT_TRUE(driver_.WaitUntil([&](const std::string&) {
                 return FieldAfter(label) == value;
-            })) << label << "\n" << driver_.Screen();
+            })) << label
+                << "\n"
+                << driver_.Screen();
         }
         EXPECT_EQ(FieldAfter("Strahlungsleistung / W"), "");
         EXPECT_EQ(FieldAfter(c.secondResultLabel), "");
@@ -149,11 +171,12 @@ TEST_F(CalculatorsTest, SafetyDistanceAndMaximumPowerPerVfg) {
     driver_.SendKey("M-r");
     ASSERT_TRUE(driver_.WaitUntil([&](const std::string&) { return FieldAfter("║") == "3.124"; }))
         << driver_.Screen();
-    ASSERT_TRUE(
-        driver_.WaitForFile("datblatt.txt", [](const std::string& bytes) { return !bytes.empty(); }));
+    ASSERT_TRUE(driver_.WaitForFile("datblatt.txt",
+                                    [](const std::string& bytes) { return !bytes.empty(); }));
     const std::string report = driver_.ReadFile("ergebnis.txt");
-    EXPECT_EQ(report.rfind(" \r\n     ---------- Sicherheitsabstand nach Vfg. 306/97 ---------- \r\n", 0),
-              0u);
+    EXPECT_EQ(
+        report.rfind(" \r\n     ---------- Sicherheitsabstand nach Vfg. 306/97 ---------- \r\n", 0),
+        0u);
     EXPECT_NE(report.find("Errechneter Sicherheitsabstand / m:   3.12\r\n"), std::string::npos);
     const std::string sheet = driver_.ReadFile("datblatt.txt");
     EXPECT_NE(sheet.find("\xB3       3.124        \xB3\r\n"), std::string::npos) << sheet;
@@ -178,9 +201,9 @@ TEST_F(CalculatorsTest, SafetyDistanceAndMaximumPowerPerVfg) {
         "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
         "        Bei der Auswahl von >Maximale Sendeleistung nach Vfg. 306/97<\r\n"
         "                    wird kein Datenblatt angelegt!!!\r\n";
-    EXPECT_TRUE(driver_.WaitForFile("datblatt.txt",
-                                    [&](const std::string& bytes) { return bytes == notice; }))
-        << driver_.ReadFile("datblatt.txt");
+    EXPECT_TRUE(driver_.WaitForFile("datblatt.txt", [&](const std::string& bytes) {
+        return bytes == notice;
+    })) << driver_.ReadFile("datblatt.txt");
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "app/dialog_steps.h"
 
-#include "app/dialog_kinds.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "app/dialog_kinds.h"
 #include "platform/cp437.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
@@ -14,7 +13,7 @@ namespace sora {
 namespace {
 
 class FixedClock final : public Clock {
-public:
+  public:
     DateTime Now() const override { return {2026, 3, 7, 12, 0, 0}; }
 };
 
@@ -116,8 +115,8 @@ TEST(CalculateByKind, SaysSoWhenTheResultFileCannotBeWritten) {
     Calculate(6, data, log.transfer(), messages);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].kind, MessageKind::Error);
-    EXPECT_EQ(messages.shown[0].lines,
-              (std::vector<std::string>{"", "Fehler beim Schreiben", "der Datei ergebnis.txt!", ""}));
+    EXPECT_EQ(messages.shown[0].lines, (std::vector<std::string>{"", "Fehler beim Schreiben",
+                                                                 "der Datei ergebnis.txt!", ""}));
     // The data sheet is still written.
     EXPECT_TRUE(std::filesystem::exists("datblatt.txt"));
 }
@@ -130,9 +129,9 @@ TEST(ResetByKind, ShowsTheMessageFirstThenLoadsTheExample) {
     TransferLog log;
     ResetByKind(Row(2), data, log.transfer(), messages);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].lines, (std::vector<std::string>{"Alle Eingabefelder werden",
-                                                                 "mit einem Beispiel",
-                                                                 "initialisiert!", ""}));
+    EXPECT_EQ(messages.shown[0].lines,
+              (std::vector<std::string>{"Alle Eingabefelder werden", "mit einem Beispiel",
+                                        "initialisiert!", ""}));
     EXPECT_EQ(log.events, (std::vector<std::string>{"set"}));
     EXPECT_EQ(data.din.distanceEg.FieldStrength, "10");
     EXPECT_EQ(data.din.distanceEg.SafetyDistance, "");

@@ -29,7 +29,7 @@ TEST(ParseNumberField, ConvertsTrimsAndReportsTheFirstBadPosition) {
         {"-", 0, 2, "-"},
         {"1E", 0, 3, "1E"},
         {"1E+", 0, 4, "1E+"},
-        {"   ", 0, 2, " "},          // blanks only trim to one blank, which fails after it
+        {"   ", 0, 2, " "},  // blanks only trim to one blank, which fails after it
         {"ä1", 0, 1, "ä1"},
         {"1E4999", 0, 7, "1E4999"},  // exponent out of range: after its digits
         {"1E50", 0, 5, "1E50"},      // beyond the stored range
@@ -51,9 +51,9 @@ TEST(ParseNumberField, ConvertsTrimsAndReportsTheFirstBadPosition) {
             ASSERT_EQ(messages.shown.size(), 1u);
             EXPECT_EQ(messages.shown[0].kind, MessageKind::Warning);
             EXPECT_EQ(messages.shown[0].lines,
-                      (std::vector<std::string>{"Falsche Eingabe!!!", "Eingabe: " + c.fieldAfter,
-                                                "an Stelle " + std::to_string(c.errorPos) +
-                                                    " fehlerhaft!"}));
+                      (std::vector<std::string>{
+                          "Falsche Eingabe!!!", "Eingabe: " + c.fieldAfter,
+                          "an Stelle " + std::to_string(c.errorPos) + " fehlerhaft!"}));
         }
     }
 }

@@ -23,7 +23,10 @@ TEST(ScreenText, EveryCharacterShowsAsItselfOrAOneCellLookAlike) {
          U"Menu = +─│"},
         {"ASCII without toolkit lines", ScreenEncoding::Ascii, "Dämpfung ┌─┐", U"Dampfung +-+",
          nullptr},
-        {"damaged bytes", ScreenEncoding::Utf8, "a\xFF" "b\xC3", U"a\uFFFDb\uFFFD"},
+        {"damaged bytes", ScreenEncoding::Utf8,
+         "a\xFF"
+         "b\xC3",
+         U"a\uFFFDb\uFFFD"},
         {"damaged bytes without UTF-8", ScreenEncoding::Ascii, "a\xFF", U"a?"},
         {"control characters never reach the terminal", ScreenEncoding::Utf8,
          "\x1b[2J\ttab\x7f\xc2\x9b", U"·[2J tab··"},

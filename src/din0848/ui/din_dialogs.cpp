@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/model/commands.h"
 #include "din0848/din_field_labels.h"
 #include "din0848/ui/din_help_contexts.h"
+#include "ui/model/commands.h"
 
 namespace sora {
 

@@ -15,8 +15,7 @@ finalcut::FString ToolkitCaption(const std::string& caption) {
 
 }  // namespace
 
-CommandButton::CommandButton(finalcut::FWidget* parent, const std::string& caption,
-                             Command command)
+CommandButton::CommandButton(finalcut::FWidget* parent, const std::string& caption, Command command)
     : Guarded<finalcut::FButton>{ToolkitCaption(caption), parent}, command_{command} {}
 
 void CommandButton::Press() {

@@ -19,8 +19,8 @@
 namespace sora::ui {
 
 class InputLine final : public Guarded<finalcut::FLineEdit>,
-                          public HelpContextCarrier,
-                          public TextBindable {
+                        public HelpContextCarrier,
+                        public TextBindable {
   public:
     InputLine(finalcut::FWidget* parent, std::size_t maxLength);
 

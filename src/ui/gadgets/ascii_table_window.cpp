@@ -54,7 +54,8 @@ class CharacterGrid final : public GadgetFace {
             UsePlainColors();
             print() << "  ";
         }
-        print() << FPoint{1, kRows + 1} << FString{L"  " + std::wstring(kColumns, ToScreenChar(U'─')) + L"  "};
+        print() << FPoint{1, kRows + 1}
+                << FString{L"  " + std::wstring(kColumns, ToScreenChar(U'─')) + L"  "};
         print() << FPoint{1, kRows + 2} << FString{L"  " + DescribeCode(selected_) + L" "};
     }
 

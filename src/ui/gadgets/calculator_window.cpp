@@ -4,8 +4,8 @@
 
 #include "ui/gadgets/gadget_window.h"
 #include "ui/gadgets/gadgets.h"
-#include "ui/text.h"
 #include "ui/model/calculator.h"
+#include "ui/text.h"
 
 namespace sora::ui {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "ui/gadgets/gadget_window.h"
 #include "ui/gadgets/gadgets.h"
-#include "ui/text.h"
 #include "ui/model/calendar.h"
+#include "ui/text.h"
 
 namespace sora::ui {
 namespace {

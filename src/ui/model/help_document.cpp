@@ -310,7 +310,7 @@ class MarkdownReader {
                 break;
             case MD_BLOCK_TABLE:
                 FinishBlock();
-                table_.emplace();
+                table_ = Table{};
                 break;
             case MD_BLOCK_TR:
                 if (table_) table_->rows.emplace_back();

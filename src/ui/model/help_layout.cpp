@@ -110,12 +110,22 @@ class LineWriter {
 void WrapWords(LineWriter& out, const std::vector<Word>& words, std::size_t width,
                std::size_t indent, std::string_view marker) {
     const std::size_t markerWidth = Utf8CellWidth(marker);
-    const std::size_t textColumn = indent + (marker.empty() ? 0 : markerWidth + 1);
+    std::size_t textColumn = indent + (marker.empty() ? 0 : markerWidth + 1);
     out.NewLine();
-    out.Spaces(indent);
-    if (!marker.empty()) {
-        out.Append(marker, markerWidth, HelpStyle::Text);
-        out.Spaces(1);
+    if (textColumn < width) {
+        out.Spaces(indent);
+        if (!marker.empty()) {
+            out.Append(marker, markerWidth, HelpStyle::Text);
+            out.Spaces(1);
+        }
+    } else {
+        // Too narrow to hang the text after its marker: the marker gets a line of its own
+        // where it fits, and the text starts at the left edge.
+        textColumn = 0;
+        if (!marker.empty() && markerWidth <= width) {
+            out.Append(marker, markerWidth, HelpStyle::Text);
+            out.NewLine();
+        }
     }
     const auto continueLine = [&] {
         out.NewLine();

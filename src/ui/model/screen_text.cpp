@@ -42,10 +42,13 @@ bool Shows(char32_t ch, ScreenEncoding encoding, ToolkitDraws toolkitDraws) {
     if (ch < 0x80) return true;
     if (toolkitDraws != nullptr && toolkitDraws(ch, encoding)) return true;
     switch (encoding) {
-        case ScreenEncoding::Utf8: return true;
-        case ScreenEncoding::Pc: return UnicodeToCp437(ch).has_value();
+        case ScreenEncoding::Utf8:
+            return true;
+        case ScreenEncoding::Pc:
+            return UnicodeToCp437(ch).has_value();
         case ScreenEncoding::Vt100:
-        case ScreenEncoding::Ascii: return false;
+        case ScreenEncoding::Ascii:
+            return false;
     }
     return false;
 }

@@ -73,7 +73,6 @@ std::vector<std::string> Items(const std::array<std::string, N>& texts) {
 }
 
 void Build(FormDialog& dialog, const KindLayout& kind, const RecordFields& fields) {
-
     dialog.AddStaticText({2, 1, 6, 2}, "Band");
     dialog.AddRadioCluster({2, 2, 14, 14}, Items(kBandItems), hcVfgBand, fields.band);
     dialog.AddStaticText({17, 1, 29, 2}, "Betriebsart");

@@ -13,7 +13,7 @@ struct RecordedMessage {
 };
 
 class RecordingMessages final : public UserMessages {
-public:
+  public:
     void Show(MessageKind kind, const std::vector<std::string>& lines) override {
         shown.push_back({kind, lines});
     }

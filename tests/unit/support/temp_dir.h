@@ -11,9 +11,10 @@
 namespace sora::test {
 
 class TempWorkDir {
-public:
+  public:
     TempWorkDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sora-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "sora-test-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(path_);
@@ -29,7 +30,7 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
     std::filesystem::path previous_;
 };
