@@ -41,7 +41,7 @@ TEST(HelpLayout, WrapsParagraphsAndListItemsToTheWidthInCells) {
          "- eins zwei drei\n- vier",
          10,
          {"• eins", "  zwei", "  drei", "• vier"}},
-        {"too narrow to hang: the marker on a line of its own", "- ab", 2, {"•", "ab"}},
+        {"too narrow to hang: the marker on a line of its own", "100. ab", 5, {"100.", "ab"}},
         {"numbered items keep their numbers",
          "9. neun\n10. zehn elf",
          9,
