@@ -5,6 +5,7 @@
 #include "din0848/din_calc.h"
 #include "din0848/din_records.h"
 #include "report/data_sheet.h"
+#include "vfg30697/limit_records.h"
 #include "vfg30697/limit_tables.h"
 #include "vfg30697/vfg_state.h"
 
@@ -16,6 +17,9 @@ struct CalcData {
     DinQuantities dinQuantities;
     VfgState vfg;
     SheetDistances sheet;
+    // The limit dialogs' records: filled once from the limit texts, never reset.
+    HsmLimitRecord hsmLimits;
+    PsLimitRecord psLimits;
 };
 
 // Start-up and "reset all": every result emptied and both remembered data-sheet

@@ -7,10 +7,12 @@
 #include "app/calc_dialog.h"
 #include "app/dialog_kinds.h"
 #include "app/help_contexts.h"
+#include "report/report_files.h"
 #include "ui/command_shell.h"
 #include "ui/gadgets/gadgets.h"
 #include "ui/message_box.h"
 #include "ui/screen_lines.h"
+#include "vfg30697/ui/limits_box.h"
 
 namespace sora {
 namespace {
@@ -72,10 +74,10 @@ bool CalcApp::HandleProgramCommand(Command command) {
             NewEditorFile();
             break;
         case cmDataSheet:
-            OpenEditorFile("datblatt.txt", hcDataSheet);
+            OpenEditorFile(kDataSheetFile, hcDataSheet);
             break;
         case cmResultText:
-            OpenEditorFile("ergebnis.txt", hcResultText);
+            OpenEditorFile(kResultFile, hcResultText);
             break;
         case cmInfoText:
             OpenEditorFile("info.txt", hcInfoText);
@@ -137,10 +139,7 @@ void CalcApp::ShowVfgInfo() {
     ui::ShowMessageBox(*this, MessageKind::Information, texts::kVfgTitle, texts::kVfgTitleBounds);
 }
 
-void CalcApp::ShowVfgLimits() {
-    // Joins with the limits box: ShowLimitsBox, which stores the command that closed it in
-    // LimitsBoxResult.
-}
+void CalcApp::ShowVfgLimits() { limitsBoxResult_ = ShowLimitsBox(*this, data_.limits); }
 
 void CalcApp::ResetAll() {
     Messages().Show(MessageKind::Information, texts::kResetAll);

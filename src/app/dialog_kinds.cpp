@@ -1,5 +1,6 @@
 #include "app/dialog_kinds.h"
 
+#include <type_traits>
 #include <vector>
 
 #include "app/commands.h"
@@ -12,6 +13,7 @@
 #include "report/report_files.h"
 #include "report/vfg_result_text.h"
 #include "ui/form_dialog.h"
+#include "vfg30697/ui/limit_dialogs.h"
 #include "vfg30697/ui/vfg_dialogs.h"
 #include "vfg30697/vfg_calc.h"
 #include "vfg30697/vfg_record_ops.h"
@@ -79,11 +81,37 @@ const DialogKindRow kVfgMaxPowerRow = {
         ReportWriteFailure(WriteDataSheetNotice(), kDataSheetFile, messages);
     }};
 
+// The limit dialogs change the limits and save them; there is nothing to reset.
+template <class Record, Record CalcData::*kRecord>
+DialogKindRow LimitRow(int kind, Command opener) {
+    return {static_cast<DialogKind>(kind),
+            opener,
+            [] {
+                return LimitDialogFrame(std::is_same_v<Record, HsmLimitRecord> ? kHsmLimitKind
+                                                                               : kPsLimitKind);
+            },
+            [](ui::FormDialog& dialog, CalcData& data) {
+                BuildLimitDialog(dialog, data.*kRecord, data.limits);
+            },
+            [](CalcData& data, UserMessages& messages) {
+                ApplyLimitChange(data.*kRecord, data.limits, messages);
+            },
+            nullptr,
+            nullptr,
+            nullptr};
+}
+
 const std::vector<DialogKindRow>& Rows() {
     static const std::vector<DialogKindRow> rows = {
-        DinRow<1>(cmDinDistance), DinRow<2>(cmDinDistanceEg), DinRow<3>(cmFieldStrengthEg),
-        DinRow<4>(cmDinMaxPower), DinRow<5>(cmDinMaxPowerEg), kVfgDistanceRow,
+        DinRow<1>(cmDinDistance),
+        DinRow<2>(cmDinDistanceEg),
+        DinRow<3>(cmFieldStrengthEg),
+        DinRow<4>(cmDinMaxPower),
+        DinRow<5>(cmDinMaxPowerEg),
+        kVfgDistanceRow,
         kVfgMaxPowerRow,
+        LimitRow<HsmLimitRecord, &CalcData::hsmLimits>(kHsmLimitKind, cmNewHsmLimits),
+        LimitRow<PsLimitRecord, &CalcData::psLimits>(kPsLimitKind, cmNewPsLimits),
     };
     return rows;
 }

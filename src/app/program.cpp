@@ -12,6 +12,7 @@
 #include "platform/program_path.h"
 #include "ui/model/resource_file.h"
 #include "ui/model/stored_objects.h"
+#include "vfg30697/limit_records.h"
 #include "vfg30697/limits_file.h"
 
 namespace sora {
@@ -30,10 +31,6 @@ void InstallEditorDialogs() {}
 // The hidden editor window whose editor is the clipboard, help context 88.
 // Joins with the editor windows; sets CalcApp::ClipWindow.
 void CreateClipboardWindow(CalcApp& /*app*/) {}
-
-// HsmLimitRecord and PsLimitRecord from the limit texts, each cut to 15 characters.
-// Joins with the limit dialogs.
-void FillLimitDialogRecords() {}
 
 // Deletes the .PRN file at the end when nothing was printed into it.
 // Joins with the printer output: DeleteEmptyPrnFile.
@@ -72,7 +69,7 @@ int RunProgram(int argc, char* argv[]) {
         // Errors of the resource file, met before the screen was up, are shown now.
         streamErrors.ScreenIsUp(app.Messages());
         app.ShowStoredDialog(texts::kAboutBoxKey);
-        FillLimitDialogRecords();
+        FillLimitRecords(data.limits.texts, data.hsmLimits, data.psLimits);
         framework.exec();
     } catch (const std::exception& error) {
         // Every entry from the toolkit is guarded; what still gets here comes from the
