@@ -12,8 +12,13 @@
 namespace sora {
 
 CalcApp::CalcApp(finalcut::FApplication& framework, ui::ResourceFile& resources, CalcData& data,
-                 HelpService& help, const Clock& clock)
-    : ui::Application(framework), resources_(resources), data_(data), help_(help), clock_(clock) {
+                 HelpService& help, PrinterOutput& printer, const Clock& clock)
+    : ui::Application(framework),
+      resources_(resources),
+      data_(data),
+      help_(help),
+      printer_(printer),
+      clock_(clock) {
     // The desktop is this widget; then the status line and the menu bar, in that order.
     ShowStdStatusLine();
     BuildMenuBar(CalcMenuBar());

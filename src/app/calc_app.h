@@ -9,6 +9,7 @@
 #include "app/commands.h"
 #include "app/help_service.h"
 #include "platform/clock.h"
+#include "report/printer_output.h"
 #include "ui/application.h"
 #include "ui/model/resource_file.h"
 
@@ -23,7 +24,7 @@ class CalcApp : public ui::Application {
     // Sets up desktop, status line ("STATUS" from resources) and menu bar, in that order.
     // Everything passed in must outlive the application.
     CalcApp(finalcut::FApplication& framework, ui::ResourceFile& resources, CalcData& data,
-            HelpService& help, const Clock& clock);
+            HelpService& help, PrinterOutput& printer, const Clock& clock);
     ~CalcApp() override;
 
     // --- The application's state --------------------------------------------------------
@@ -41,6 +42,8 @@ class CalcApp : public ui::Application {
     // The records, limits and quantities of the calculators.
     CalcData& Data() { return data_; }
     const Clock& Time() const { return clock_; }
+    // The one printing channel, chosen at start-up.
+    PrinterOutput& Printer() { return printer_; }
 
     // --- Status lines -------------------------------------------------------------------
     // "STATUS" from the resource file (never cached), else the built-in status line, as the
@@ -96,6 +99,7 @@ class CalcApp : public ui::Application {
     ui::ResourceFile& resources_;
     CalcData& data_;
     HelpService& help_;
+    PrinterOutput& printer_;
     const Clock& clock_;
     ui::ClockView* clockView_ = nullptr;
 

@@ -2,6 +2,8 @@
 
 #include "app/dialog_steps.h"
 #include "app/help_contexts.h"
+#include "report/print_text_file.h"
+#include "report/report_files.h"
 
 namespace sora {
 
@@ -54,9 +56,7 @@ void CalcDialog::Reset() {
                 app_.Messages());
 }
 
-void CalcDialog::Print() {
-    // Joins with printing: PrintTextFile("ergebnis.txt"), whatever the kind.
-}
+void CalcDialog::Print() { PrintTextFile(kResultFile, app_.Printer(), app_.Messages()); }
 
 std::unique_ptr<CalcDialog> CreateCalcDialog(CalcApp& app, DialogKind kind) {
     const DialogKindRow* row = FindDialogKind(kind);

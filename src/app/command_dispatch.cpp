@@ -7,11 +7,14 @@
 #include "app/calc_dialog.h"
 #include "app/dialog_kinds.h"
 #include "app/help_contexts.h"
+#include "report/print_text_file.h"
 #include "report/report_files.h"
 #include "ui/command_shell.h"
+#include "ui/desktop_window.h"
 #include "ui/gadgets/gadgets.h"
 #include "ui/message_box.h"
 #include "ui/screen_lines.h"
+#include "ui/wait_window.h"
 #include "vfg30697/ui/limits_box.h"
 
 namespace sora {
@@ -156,8 +159,18 @@ void CalcApp::RunCalcDialog(Command opener) {
 }
 
 void CalcApp::PrintFrontEditorFile() {
-    // Joins with the editor windows and the printer output: prints the file of the
-    // front-most editor window, or "Keine Datei auf dem Desktop".
+    const ui::FileWindow* window = FrontEditWindow();
+    const std::string title = window != nullptr ? window->FileTitle() : std::string();
+    if (window == nullptr || title == "Clipboard" || title == "Untitled") {
+        Messages().Show(MessageKind::Error, {"", "Keine Datei auf dem Desktop"});
+        return;
+    }
+    // The file as it is stored on disk, not what the editor holds unsaved.
+    PrintFileAsStored(title, printer_, Messages(), [this](const std::function<void()>& print) {
+        auto waiting = ui::ShowWaitWindow(*this, "Bitte warten, Drucken läuft...");
+        print();
+        ui::CloseWaitWindow(std::move(waiting));
+    });
 }
 
 void CalcApp::OpenEditorFile(const std::string& fileName, HelpCtx /*helpCtx*/) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/shutdown_signal.h"
 #include "ui/desktop_window.h"
 #include "ui/global_key.h"
 #include "ui/help_context.h"
@@ -67,6 +68,8 @@ Application::Application(finalcut::FApplication& framework)
     // The terminal is set up before any text is made for it: what it can show depends on
     // its encoding.
     framework.initTerminal();
+    // After the toolkit's own handlers, which would end the program without its clean-up.
+    InstallShutdownSignals();
     ExtendKeyMap();
     InstallKeyDispatch();
     InstallMouseButtonFilter();
@@ -306,7 +309,16 @@ void Application::AddGlobalKey(std::string_view keyName, Command command) {
     });
 }
 
-void Application::onTimer(finalcut::FTimerEvent*) { Tick(); }
+void Application::onTimer(finalcut::FTimerEvent*) {
+    if (const int signal = PendingShutdownSignal(); signal != 0 && !shuttingDown_) {
+        shuttingDown_ = true;
+        ShutdownRequested(signal);
+        return;
+    }
+    Tick();
+}
+
+void Application::ShutdownRequested(int) { quit(); }
 
 void Application::adjustSize() {
     finalcut::FWidget::adjustSize();
@@ -339,6 +351,13 @@ finalcut::FDialog* Application::ActiveDesktopWindow() const {
 
 bool Application::HasVisibleTileableWindow() const {
     return !VisibleTileable(DesktopWindows()).empty();
+}
+
+FileWindow* Application::FrontEditWindow() const {
+    for (finalcut::FDialog* window : DesktopWindows()) {
+        if (auto* file = dynamic_cast<FileWindow*>(window)) return file;
+    }
+    return nullptr;
 }
 
 void Application::ActivateWindow(finalcut::FDialog& window) {

@@ -24,6 +24,7 @@
 
 namespace sora::ui {
 
+class FileWindow;
 class MenuBar;
 class StatusLineView;
 
@@ -93,6 +94,9 @@ class Application : public Guarded<finalcut::FWidget>, public CommandTarget {
     std::vector<finalcut::FDialog*> DesktopWindows() const;
     finalcut::FDialog* ActiveDesktopWindow() const;
     bool HasVisibleTileableWindow() const;
+    // The front-most window that shows a file (an editor or the clipboard), hidden or not;
+    // null when there is none.
+    FileWindow* FrontEditWindow() const;
     // Shows a new window in front and gives it the focus.
     void InsertWindow(finalcut::FDialog& window);
     // Closes every desktop window except keep (which may be null); windows that refuse
@@ -127,6 +131,8 @@ class Application : public Guarded<finalcut::FWidget>, public CommandTarget {
     virtual void OutOfMemory() = 0;
     // Runs about four times a second (the clock).
     virtual void Tick() {}
+    // A signal asks the program to end (SIGTERM, SIGINT, SIGHUP); this one ends the loop.
+    virtual void ShutdownRequested(int signal);
 
     void BuildMenuBar(const MenuBarDef& definition);
     // A further key for a command, e.g. a second undo key.
@@ -163,6 +169,7 @@ class Application : public Guarded<finalcut::FWidget>, public CommandTarget {
     int nextStatusId_ = 1;
     std::map<Command, bool> shownStates_;  // as menus and status line show them now
     const finalcut::FWidget* lastFocus_ = nullptr;
+    bool shuttingDown_ = false;
 };
 
 // A window that follows the focus inside it (a form's default button, say); told after

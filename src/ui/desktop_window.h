@@ -1,5 +1,6 @@
 #pragma once
 // Roles a window on the desktop may take, next to its toolkit window class.
+#include <string>
 
 namespace sora::ui {
 
@@ -8,6 +9,15 @@ namespace sora::ui {
 class TileableWindow {
   public:
     virtual ~TileableWindow() = default;
+};
+
+// A window that shows a file: the editor windows and the clipboard window.
+class FileWindow {
+  public:
+    virtual ~FileWindow() = default;
+    // The title as the desktop gives it: the file's full name, "Clipboard" for the
+    // clipboard window, "Untitled" for a window without a file.
+    virtual std::string FileTitle() const = 0;
 };
 
 // A window that may refuse to close, e.g. an editor with unsaved changes that asks first.

@@ -2,7 +2,7 @@
 
 #include <final/final.h>
 
-#include <vector>
+#include <deque>
 
 namespace sora::ui {
 namespace {
@@ -31,7 +31,7 @@ bool RunAccelerator(const FWidget& owner, FKey key) {
 }
 
 bool holding = false;
-std::vector<FKey> heldKeys;
+std::deque<FKey> heldKeys;
 
 void Deliver(FKey key) {
     FWidget* widget = KeyboardWidget();
@@ -60,8 +60,10 @@ void Deliver(FKey key) {
 
 void DispatchKey() {
     const FKey key = finalcut::FKeyboard::getInstance().getKey();
-    if (holding) {
+    // Keys still held go first.
+    if (holding || !heldKeys.empty()) {
         heldKeys.push_back(key);
+        DeliverHeldKeys();
         return;
     }
     Deliver(key);
@@ -71,17 +73,17 @@ void DispatchKey() {
 
 void HoldKeys() { holding = true; }
 
+void ReleaseKeys() { holding = false; }
+
+bool HasHeldKeys() { return !holding && !heldKeys.empty(); }
+
 void DeliverHeldKeys() {
-    holding = false;
-    std::vector<FKey> keys;
-    keys.swap(heldKeys);
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        // A key may end another modal view; the rest wait for that one's loop in turn.
-        if (holding) {
-            heldKeys.insert(heldKeys.end(), keys.begin() + long(i), keys.end());
-            return;
-        }
-        Deliver(keys[i]);
+    // A key may open a modal view, whose loop takes the keys after it, or end one, after
+    // which the rest wait for its loop to return.
+    while (!holding && !heldKeys.empty()) {
+        const FKey key = heldKeys.front();
+        heldKeys.pop_front();
+        Deliver(key);
     }
 }
 

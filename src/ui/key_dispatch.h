@@ -17,8 +17,13 @@ void InstallKeyDispatch();
 // A modal view that has ended keeps its loop until the keys read with the closing one
 // are through, and the toolkit drops every event meanwhile: Enter and Alt+X typed
 // together would close the box and lose the Alt+X. Keys that come in between are held
-// and delivered once the loop has returned.
+// (HoldKeys) until the loop has returned (ReleaseKeys), and the event loop's next turn
+// delivers them (DeliverHeldKeys) in the order typed, before any key typed later. A held
+// key may open a modal view in turn; that view's loop then delivers the keys after it.
 void HoldKeys();
+void ReleaseKeys();
+// True when keys wait and may be delivered now.
+bool HasHeldKeys();
 void DeliverHeldKeys();
 
 }  // namespace sora::ui

@@ -40,7 +40,7 @@ Command ModalDialog::Execute() {
     }
     unsetModal();
     running_ = false;
-    DeliverHeldKeys();
+    ReleaseKeys();
     return endCommand_;
 }
 

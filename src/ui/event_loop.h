@@ -1,0 +1,18 @@
+#pragma once
+// The toolkit's application object with the program's own step in every turn of the
+// event loop (nested loops of modal views included): keys held while a modal view ended
+// are delivered there, outside the toolkit's handling of input and timers, so that a key
+// that opens a modal view in turn can run that view's loop safely.
+#include <final/final.h>
+
+namespace sora::ui {
+
+class EventLoop final : public finalcut::FApplication {
+  public:
+    using finalcut::FApplication::FApplication;
+
+  protected:
+    void processExternalUserEvent() override;
+};
+
+}  // namespace sora::ui

@@ -1,0 +1,107 @@
+// Printing in a terminal: without a printer the result goes into the .PRN file beside the
+// program, after the off-line warning.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "tmux_driver.h"
+
+namespace sora::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program in a directory of its own, where its .PRN file goes.
+class ProgramCopy {
+  public:
+    ProgramCopy() {
+        std::string dir = (fs::temp_directory_path() / "sora-prog-XXXXXX").string();
+        if (::mkdtemp(dir.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        dir_ = dir;
+        fs::copy_file(SORA_BINARY, dir_ / "sora");
+    }
+    ~ProgramCopy() { fs::remove_all(dir_); }
+    std::string Binary() const { return (dir_ / "sora").string(); }
+    // The .PRN files in the program's directory.
+    std::vector<fs::path> PrnFiles() const {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            if (entry.path().extension() == ".PRN") files.push_back(entry.path());
+        }
+        return files;
+    }
+
+  private:
+    fs::path dir_;
+};
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(Printing, WithoutAPrinterDruckenWarnsAndThePrnFileHoldsTheResult) {
+    ProgramCopy program;
+    DriverOptions options;
+    options.binary = program.Binary();
+    // No print service either, whatever the machine has.
+    options.environment["CUPS_SERVER"] = "/nonexistent/cups.sock";
+    TmuxDriver driver(options);
+    driver.Start();
+    ASSERT_TRUE(driver.WaitFor("S O R A"));
+    ASSERT_EQ(program.PrnFiles().size(), 1u);  // made at start, empty
+    driver.SendKeys({"Enter", "M-b", "i", "M-r", "M-u"});
+    ASSERT_TRUE(driver.WaitFor("Drucker off Line!!!")) << driver.Screen();
+    EXPECT_NE(driver.Screen().find("prn-Datei geschrieben!"), std::string::npos);
+    driver.SendKey("Enter");
+    const fs::path prn = program.PrnFiles().at(0);
+    const auto holdsTheReport = [&] {
+        return Read(prn).find("      Sicherheitsabstand nach DIN VDE 0848\r\n") != std::string::npos;
+    };
+    ASSERT_TRUE(driver.WaitUntil([&](const std::string&) { return holdsTheReport(); }));
+    EXPECT_EQ(Read(prn), driver.ReadFile("ergebnis.txt"));
+
+    // F9 without a file window on the desktop.
+    driver.SendKeys({"M-e", "F9"});
+    EXPECT_TRUE(driver.WaitFor("Keine Datei auf dem Desktop")) << driver.Screen();
+    driver.SendKeys({"Enter", "M-x"});
+    EXPECT_EQ(driver.WaitForExit(), 0);
+    // Printed into, the file stays.
+    EXPECT_TRUE(holdsTheReport());
+}
+
+TEST(Printing, AnEmptyPrnFileIsDeletedAtTheEndAlsoWhenASignalEndsTheProgram) {
+    struct Case {
+        const char* how;
+        int signal;  // 0: Alt+X
+        int exitCode;
+    };
+    const Case cases[] = {{"Alt+X", 0, 0}, {"SIGTERM", SIGTERM, 143}, {"SIGHUP", SIGHUP, 129}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        ProgramCopy program;
+        DriverOptions options;
+        options.binary = program.Binary();
+        options.environment["CUPS_SERVER"] = "/nonexistent/cups.sock";
+        TmuxDriver driver(options);
+        driver.Start();
+        ASSERT_TRUE(driver.WaitFor("S O R A"));
+        ASSERT_EQ(program.PrnFiles().size(), 1u);
+        if (c.signal == 0) {
+            driver.SendKeys({"Enter", "M-x"});
+        } else {
+            ASSERT_EQ(::kill(driver.ProgramPid(), c.signal), 0);
+        }
+        EXPECT_EQ(driver.WaitForExit(), c.exitCode) << driver.Screen();
+        EXPECT_TRUE(program.PrnFiles().empty());
+        // The terminal is back to normal: no alternate screen, cursor on, no mouse reports.
+        EXPECT_EQ(driver.PaneFormat("#{alternate_on} #{cursor_flag} #{mouse_any_flag}"), "0 1 0");
+    }
+}
+
+}  // namespace
+}  // namespace sora::e2e
