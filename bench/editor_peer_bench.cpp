@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -51,9 +52,11 @@ struct EditorUnderTest {
     // apart (none: the command line opens it).
     std::string readyText;
     std::vector<std::string> openKeys;
+    std::string startKeys;
     std::string endKeys;
-    std::function<std::string(std::size_t line)> goToLineKeys;  // empty: cannot jump
-    std::string beforeTyping;                                   // e.g. vim's insert mode
+    // Pieces sent a moment apart; the time runs from the last. Empty: cannot jump.
+    std::function<std::vector<std::string>(std::size_t line)> goToLineKeys;
+    std::string beforeTyping;  // e.g. vim's insert mode
     std::string saveKeys;
     std::string savedText;  // shown when saved; empty: the file on disk changes
     std::string quitKeys;
@@ -64,8 +67,11 @@ EditorUnderTest Nano() {
     e.name = "nano";
     e.commandLine = {"nano", "-I", "bench.txt"};
     e.fileName = "bench.txt";
-    e.endKeys = "\x1b/";  // Alt+/ : last line
-    e.goToLineKeys = [](std::size_t line) { return "\x1f" + std::to_string(line) + "\r"; };
+    e.startKeys = "\x1b\\";  // Alt+\ : first line
+    e.endKeys = "\x1b/";     // Alt+/ : last line
+    e.goToLineKeys = [](std::size_t line) {
+        return std::vector<std::string>{"\x1f" + std::to_string(line), "\r"};
+    };
     e.saveKeys = "\x13";  // Ctrl+S
     e.savedText = "Wrote";
     e.quitKeys = "\x18n";
@@ -79,8 +85,11 @@ EditorUnderTest Vim() {
         "vim",      "-N", "-u", "NONE", "-i", "NONE", "-n", "--cmd", "set ttimeout ttimeoutlen=10",
         "bench.txt"};
     e.fileName = "bench.txt";
+    e.startKeys = "gg";
     e.endKeys = "G";
-    e.goToLineKeys = [](std::size_t line) { return ":" + std::to_string(line) + "\r"; };
+    e.goToLineKeys = [](std::size_t line) {
+        return std::vector<std::string>{":" + std::to_string(line), "\r"};
+    };
     e.beforeTyping = "i";
     e.saveKeys = "\x1b:w\r";
     e.savedText = "written";
@@ -102,6 +111,24 @@ EditorUnderTest SoraUnderTest(const std::vector<std::string>& commandLine,
     e.endKeys = "\x1b[1;5F";    // Ctrl+End
     e.saveKeys = "\x1b[18;5~";  // Ctrl+F7
     e.quitKeys = "\x1bx";       // Alt+X
+    return e;
+}
+
+// The editor view alone on the toolkit (editor_view_host), until our program opens files
+// in editor windows.
+EditorUnderTest ViewHost() {
+    EditorUnderTest e;
+    e.name = "view";
+    e.commandLine = {EDITOR_VIEW_HOST, "bench.txt"};
+    e.fileName = "bench.txt";
+    e.startKeys = "\x1b[1;5H";  // Ctrl+Home
+    e.endKeys = "\x1b[1;5F";    // Ctrl+End
+    e.goToLineKeys = [](std::size_t line) {
+        return std::vector<std::string>{"\x07", std::to_string(line), "\r"};
+    };
+    e.saveKeys = "\x1bOQ";  // F2
+    e.savedText = "Gespeichert";
+    e.quitKeys = "\x11";  // Ctrl+Q
     return e;
 }
 
@@ -163,23 +190,42 @@ Result MeasureRun(const EditorUnderTest& editor, const fs::path& runDir, std::si
     result.openMs = MillisecondsSince(start);
     terminal.Drain(200ms, 5s);
 
+    // Ctrl+End (or the editor's own key for it) from the first line, a few times.
     const std::string lastMarker = LineMarker(lines);
-    start = Clock::now();
-    terminal.Send(editor.endKeys);
-    if (terminal.WaitFor([&](const std::string& s) { return Shows(s, lastMarker); }, 10s)) {
-        result.endMs = MillisecondsSince(start);
+    std::vector<double> endTimes;
+    for (int i = 0; i < 5; ++i) {
+        if (i > 0) {
+            terminal.Send(editor.startKeys);
+            terminal.WaitFor([&](const std::string& s) { return Shows(s, firstScreen); }, 10s);
+            terminal.Drain(50ms, 2s);
+        }
+        start = Clock::now();
+        terminal.Send(editor.endKeys);
+        if (!terminal.WaitFor([&](const std::string& s) { return Shows(s, lastMarker); }, 10s)) {
+            break;
+        }
+        endTimes.push_back(MillisecondsSince(start));
+        terminal.Drain(50ms, 2s);
     }
-    terminal.Drain(100ms, 2s);
+    if (!endTimes.empty()) result.endMs = Median(endTimes);
 
     result.typingLine = lines;
     if (editor.goToLineKeys) {
         result.typingLine = lines > kTypingLine ? kTypingLine : lines / 2;
         const std::string marker = LineMarker(result.typingLine);
+        const auto pieces = editor.goToLineKeys(result.typingLine);
+        for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+            terminal.Send(pieces[i]);
+            terminal.Drain(50ms, 1s);
+        }
         start = Clock::now();
-        terminal.Send(editor.goToLineKeys(result.typingLine));
+        terminal.Send(pieces.back());
         // The line is there once the screen shows it and the editor has gone quiet.
         if (terminal.WaitFor([&](const std::string& s) { return Shows(s, marker); }, 10s)) {
             result.gotoMs = MillisecondsSince(start);
+        } else if (std::getenv("BENCH_SCREENS")) {
+            std::fprintf(stderr, "%s: no line %zu after the jump:\n%s", editor.name.c_str(),
+                         result.typingLine, terminal.Screen().c_str());
         }
         terminal.Drain(100ms, 2s);
     } else {
@@ -315,9 +361,11 @@ void PrintRatios(const std::string& label, const std::vector<double>& ours,
 int main(int argc, char* argv[]) {
     std::string oursPath;
     int runs = 3;
+    std::string only;  // one editor by name
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--ours") == 0) oursPath = argv[i + 1];
         if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--only") == 0) only = argv[i + 1];
     }
     std::vector<EditorUnderTest> editors;
     for (auto editor : {Nano(), Vim()}) {
@@ -327,10 +375,16 @@ int main(int argc, char* argv[]) {
             std::printf("%s is not installed: left out\n", editor.name.c_str());
         }
     }
+    editors.push_back(ViewHost());
     editors.push_back(SoraUnderTest({SORA_BINARY}, {"\r", "\x1bi"}));
     const auto ours =
         oursPath.empty() ? std::map<std::string, std::vector<double>>{} : ReadOurFigures(oursPath);
 
+    if (!only.empty()) {
+        editors.erase(std::remove_if(editors.begin(), editors.end(),
+                                     [&only](const EditorUnderTest& e) { return e.name != only; }),
+                      editors.end());
+    }
     sora::bench::TempBenchDir dir;
     if (dir.path().empty()) return 1;
     const fs::path source = dir.path() / "source.txt";
@@ -371,7 +425,7 @@ int main(int argc, char* argv[]) {
             } else {
                 std::printf("   (%s)\n", r.note.c_str());
             }
-            if (editor.name != "sora") peers.push_back(r);
+            if (editor.name == "nano" || editor.name == "vim") peers.push_back(r);
         }
         const auto found = ours.find(size.label);
         if (found != ours.end()) {

@@ -148,7 +148,9 @@ void EditorView::Refresh(const Snapshot& before) {
     const bool changed = damage.any || after.cursor != before.cursor ||
                          after.anchor != before.anchor || after.modified != before.modified ||
                          after.overwrite != before.overwrite;
+    // The window's frame shows the new position in the same update.
     if (changed && onChange_) onChange_();
+    ShowNow();
 }
 
 bool EditorView::KeepCursorVisible() {
@@ -282,6 +284,12 @@ void EditorView::DrawRow(std::size_t row) {
         setColor(fg, bg);
         print() << finalcut::FPoint{x, y} << std::wstring(width - filled, L' ');
     }
+}
+
+void EditorView::ShowNow() {
+    // The toolkit sends small updates at most 60 times a second, so a typed character
+    // would wait up to 17 ms for the screen; an edit is sent at once instead.
+    forceTerminalUpdate();
 }
 
 void EditorView::PlaceCursor() {
@@ -458,6 +466,7 @@ void EditorView::onWheel(finalcut::FWheelEvent* ev) {
     if (topLine_ != oldTop && isShown()) {
         DrawRows(0, Rows() - 1);
         PlaceCursor();
+        ShowNow();
     }
 }
 

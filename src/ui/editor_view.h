@@ -97,6 +97,7 @@ class EditorView : public finalcut::FWidget {
     void DrawRows(std::size_t firstRow, std::size_t lastRow);
     void DrawRow(std::size_t row);
     void PlaceCursor();
+    void ShowNow();
 
     EditorModel model_;
     EditorView* clipboard_ = nullptr;
