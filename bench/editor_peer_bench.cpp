@@ -329,7 +329,9 @@ std::map<std::string, std::vector<double>> ReadOurFigures(const std::string& pat
     return figures;
 }
 
-void PrintRatios(const std::string& label, const std::vector<double>& ours,
+// Prints ours against the better peer, figure by figure (open, end, goto, type, save, peak
+// memory; a missing figure is negative).
+void PrintRatios(const std::string& what, const std::vector<double>& ours,
                  const std::vector<Result>& peers, double fileMb) {
     const auto best = [&peers](std::optional<double> Result::*field) -> std::optional<double> {
         std::optional<double> value;
@@ -341,19 +343,26 @@ void PrintRatios(const std::string& label, const std::vector<double>& ours,
     std::optional<double> Result::*const fields[] = {&Result::openMs, &Result::endMs,
                                                      &Result::gotoMs, &Result::typeMs,
                                                      &Result::saveMs, &Result::peakMb};
-    const char* names[] = {"open", "end", "goto", "type", "save", "peak memory"};
-    std::printf("  %s, editor model against the better peer (ours / best; below 1 is better):\n",
-                label.c_str());
+    const char* names[] = {"open ms", "end ms", "goto ms", "type ms", "save ms", "peak MB"};
+    std::printf("  %s against the better peer (ours / best; below 1 is better):\n", what.c_str());
     for (std::size_t i = 0; i < 6; ++i) {
         const auto peer = best(fields[i]);
-        if (!peer || *peer <= 0) {
-            std::printf("    %-12s ours %.3f, no peer figure\n", names[i], ours[i]);
-            continue;
+        if (ours[i] < 0) {
+            std::printf("    %-8s not measured\n", names[i]);
+        } else if (!peer || *peer <= 0) {
+            std::printf("    %-8s ours %10.3f  no peer figure\n", names[i], ours[i]);
+        } else {
+            std::printf("    %-8s ours %10.3f  best peer %10.3f  ratio %6.3f\n", names[i], ours[i],
+                        *peer, ours[i] / *peer);
         }
-        std::printf("    %-12s ours %10.3f  best peer %10.3f  ratio %.3f\n", names[i], ours[i],
-                    *peer, ours[i] / *peer);
     }
-    std::printf("    %-12s ours %.2f x file size\n", "memory/size", ours[5] / fileMb);
+    if (ours[5] > 0) std::printf("    peak memory %.2f x the file size\n", ours[5] / fileMb);
+}
+
+std::vector<double> FiguresOf(const Result& r) {
+    const auto value = [](const std::optional<double>& v) { return v ? *v : -1.0; };
+    return {value(r.openMs), value(r.endMs),  value(r.gotoMs),
+            value(r.typeMs), value(r.saveMs), value(r.peakMb)};
 }
 
 }  // namespace
@@ -396,6 +405,7 @@ int main(int argc, char* argv[]) {
         sora::bench::GenerateTextFile(source, size.bytes);
         const std::size_t lines = sora::bench::GeneratedLines(size.bytes);
         std::vector<Result> peers;
+        std::vector<std::pair<std::string, Result>> ourRuns;
         for (const auto& editor : editors) {
             std::vector<Result> results;
             for (int run = 0; run < runs; ++run) {
@@ -425,12 +435,20 @@ int main(int argc, char* argv[]) {
             } else {
                 std::printf("   (%s)\n", r.note.c_str());
             }
-            if (editor.name == "nano" || editor.name == "vim") peers.push_back(r);
+            if (editor.name == "nano" || editor.name == "vim") {
+                peers.push_back(r);
+            } else if (r.openMs) {
+                ourRuns.emplace_back(editor.name, r);
+            }
         }
         const auto found = ours.find(size.label);
         if (found != ours.end()) {
-            PrintRatios(size.label, found->second, peers,
+            PrintRatios(std::string(size.label) + ", editor model", found->second, peers,
                         static_cast<double>(size.bytes) / (1 << 20));
+        }
+        for (const auto& [name, result] : ourRuns) {
+            PrintRatios(std::string(size.label) + ", " + name + " in the terminal",
+                        FiguresOf(result), peers, static_cast<double>(size.bytes) / (1 << 20));
         }
     }
     return 0;

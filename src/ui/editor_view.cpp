@@ -117,7 +117,17 @@ void EditorView::Apply(const std::function<void()>& edit) {
 void EditorView::Refresh(const Snapshot& before) {
     const EditorModel::Damage damage = model_.TakeDamage();
     KeepCursorVisible();
-    if (!isShown()) return;
+    if (isShown()) Redraw(before, damage);
+    const Snapshot after = TakeSnapshot();
+    const bool changed = damage.any || after.cursor != before.cursor ||
+                         after.anchor != before.anchor || after.modified != before.modified ||
+                         after.overwrite != before.overwrite;
+    // The window's frame shows the new position in the same update.
+    if (changed && onChange_) onChange_();
+    if (isShown()) ShowNow();
+}
+
+void EditorView::Redraw(const Snapshot& before, const EditorModel::Damage& damage) {
     const std::size_t rows = Rows();
     const std::size_t lastVisible = topLine_ + rows - 1;
     // Draws the lines [first, last] that lie in the view.
@@ -144,13 +154,6 @@ void EditorView::Refresh(const Snapshot& before) {
         }
     }
     PlaceCursor();
-    const Snapshot after = TakeSnapshot();
-    const bool changed = damage.any || after.cursor != before.cursor ||
-                         after.anchor != before.anchor || after.modified != before.modified ||
-                         after.overwrite != before.overwrite;
-    // The window's frame shows the new position in the same update.
-    if (changed && onChange_) onChange_();
-    ShowNow();
 }
 
 bool EditorView::KeepCursorVisible() {

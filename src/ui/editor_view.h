@@ -85,6 +85,8 @@ class EditorView : public finalcut::FWidget {
     // Runs an edit or move, then redraws what it changed; no exception reaches the toolkit.
     void Apply(const std::function<void()>& edit);
     void Refresh(const Snapshot& before);
+    // Draws the lines that changed since before.
+    void Redraw(const Snapshot& before, const EditorModel::Damage& damage);
 
     bool HandleKey(finalcut::FKey key);
     // The text position under a cell of the view (1-based, may lie outside the view).
