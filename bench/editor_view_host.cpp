@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/controls/utf8_text.h"
 #include "ui/editor_view.h"
@@ -119,7 +120,14 @@ class Host : public finalcut::FWidget {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    finalcut::FApplication app{argc, argv};
+    // The terminal's font and title are of no use here, and asking for them costs up to
+    // 300 ms at start where the terminal does not answer.
+    std::vector<char*> args(argv, argv + argc);
+    char noDataRequest[] = "--no-terminal-data-request";
+    args.insert(args.begin() + 1, noDataRequest);
+    const int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    finalcut::FApplication app{count, args.data()};
     Host host{&app, argc > 1 ? argv[argc - 1] : "info.txt"};
     finalcut::FWidget::setMainWidget(&host);
     host.show();

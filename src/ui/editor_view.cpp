@@ -418,6 +418,9 @@ void EditorView::onKeyPress(finalcut::FKeyEvent* ev) {
     } catch (const std::bad_alloc&) {
         used = true;
         if (onError_) onError_({"Nicht genügend Arbeitsspeicher:", "die Änderung fehlt."});
+    } catch (const std::exception& error) {
+        used = true;
+        if (onError_) onError_({"Unerwarteter Fehler:", error.what()});
     }
     if (!used) {
         ev->ignore();

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -200,14 +201,26 @@ int WriteAll(int fd, const char* data, std::size_t size) {
 }  // namespace
 
 std::uint64_t TextMemoryLimit() {
+    std::uint64_t available = UINT64_MAX;
     std::ifstream meminfo("/proc/meminfo");
     std::string key;
     std::uint64_t kib = 0;
     std::string unit;
     while (meminfo >> key >> kib >> unit) {
-        if (key == "MemAvailable:") return kib * 1024 / 2;
+        if (key == "MemAvailable:") {
+            available = kib * 1024;
+            break;
+        }
     }
-    return UINT64_MAX;
+    // A container's own limit is not in /proc/meminfo; past it the program would be killed
+    // instead of refusing the file.
+    std::uint64_t limit = 0;
+    std::uint64_t used = 0;
+    if ((std::ifstream("/sys/fs/cgroup/memory.max") >> limit) &&
+        (std::ifstream("/sys/fs/cgroup/memory.current") >> used) && limit > used) {
+        available = std::min(available, limit - used);
+    }
+    return available == UINT64_MAX ? available : available / 2;
 }
 
 FileLoadResult LoadTextFile(const std::string& path, TextBuffer& buffer,
