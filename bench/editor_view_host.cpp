@@ -83,7 +83,7 @@ class Host : public finalcut::FWidget {
             lineInput_->setFocus();
         } else if (key == FKey::F2) {
             const auto saved = sora::ui::SaveTextFile(file_, view_->Model().Buffer(), format_);
-            if (saved.ok) view_->Model().Buffer().SetSavePoint();
+            if (saved.ok) view_->MarkSaved();
             message_ = saved.ok ? "Gespeichert" : saved.message.at(0) + " " + saved.message.at(1);
         } else if (key == FKey::Ctrl_q) {
             quit();

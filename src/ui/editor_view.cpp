@@ -43,6 +43,10 @@ void EditorView::TextReplaced() {
     if (onChange_) onChange_();
 }
 
+void EditorView::MarkSaved() {
+    Apply([this] { model_.Buffer().SetSavePoint(); });
+}
+
 std::string EditorView::PositionText() const {
     return std::to_string(model_.CursorLine() + 1) + ":" +
            std::to_string(model_.CursorColumn() + 1);

@@ -33,6 +33,9 @@ class EditorView : public finalcut::FWidget {
     void SetOnError(std::function<void(const std::vector<std::string>&)> onError) {
         onError_ = std::move(onError);
     }
+    // After the text was written to its file (SaveTextFile succeeded): the modified mark
+    // goes, until the next change or an undo past this point.
+    void MarkSaved();
     // "line:column", both from 1, as the frame shows it.
     std::string PositionText() const;
     bool IsModified() const { return model_.Buffer().IsModified(); }
