@@ -129,6 +129,42 @@ std::size_t DropCrBeforeLf(char* data, std::size_t size) {
     return write;
 }
 
+// Converts the first length bytes of the buffer's storage from code page 437 to UTF-8 in
+// the storage itself, grown to the UTF-8 length and filled from the back, so the text
+// never exists twice. Returns the new length; data follows the storage.
+std::size_t Cp437ToUtf8InPlace(TextBuffer& buffer, char*& data, std::size_t length) {
+    struct Sequence {
+        char bytes[4];
+        std::size_t size;
+    };
+    Sequence upper[128];
+    for (unsigned code = 0x80; code <= 0xFF; ++code) {
+        std::string utf8;
+        AppendUtf8(utf8, Cp437ToUnicode(static_cast<unsigned char>(code)));
+        Sequence& sequence = upper[code - 0x80];
+        sequence.size = utf8.copy(sequence.bytes, sizeof sequence.bytes);
+    }
+    std::size_t grown = length;
+    for (std::size_t pos = 0; pos < length; ++pos) {
+        const auto byte = static_cast<unsigned char>(data[pos]);
+        if (byte >= 0x80) grown += upper[byte - 0x80].size - 1;
+    }
+    data = buffer.RegrowFill(grown);
+    std::size_t read = length;
+    std::size_t write = grown;
+    while (read < write) {
+        const auto byte = static_cast<unsigned char>(data[--read]);
+        if (byte < 0x80) {
+            data[--write] = static_cast<char>(byte);
+        } else {
+            const Sequence& sequence = upper[byte - 0x80];
+            write -= sequence.size;
+            std::memcpy(data + write, sequence.bytes, sequence.size);
+        }
+    }
+    return grown;
+}
+
 struct BadCharacter {
     bool found = false;
     char32_t ch = 0;
@@ -285,10 +321,7 @@ FileLoadResult LoadTextFile(const std::string& path, TextBuffer& buffer,
 
     if (!ascii && result.format.encoding == FileEncoding::Cp437) {
         try {
-            const std::string utf8 = Cp437ToUtf8(std::string_view(data, length));
-            data = buffer.PrepareFill(utf8.size());
-            std::memcpy(data, utf8.data(), utf8.size());
-            length = utf8.size();
+            length = Cp437ToUtf8InPlace(buffer, data, length);
         } catch (const std::bad_alloc&) {
             buffer.Clear();
             return LoadFailure(path, tooLarge);

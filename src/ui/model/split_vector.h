@@ -105,6 +105,19 @@ class SplitVector {
         gapLength_ = spare;
         return body_;
     }
+    // Keeps the content, grown or cut to count elements (new ones uninitialised, for the
+    // caller to write), with room for spare more. Throws std::bad_alloc when memory cannot
+    // be had; the content is then unchanged.
+    T* Regrow(std::size_t count, std::size_t spare) {
+        MoveGapTo(length_);
+        T* resized = static_cast<T*>(std::realloc(body_, (count + spare) * sizeof(T)));
+        if (resized == nullptr) throw std::bad_alloc();
+        body_ = resized;
+        capacity_ = count + spare;
+        length_ = part1Length_ = count;
+        gapLength_ = spare;
+        return body_;
+    }
     // Keeps only the first count elements (after a fill that came out shorter).
     void Truncate(std::size_t count) {
         if (count >= length_) return;

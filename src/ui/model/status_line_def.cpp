@@ -11,10 +11,14 @@ const StatusRange* SelectStatusRange(const StatusLineDef& line, std::uint16_t he
 
 std::string StatusHint(std::uint16_t helpCtx) {
     switch (helpCtx) {
-        case 70: return "Drucker nach EPSON-Standard";
-        case 71: return "Drucker nach HP-Standard";
-        case 72: return "ausgewählter Drucker als Standard-Drucker";
-        default: return {};
+        case 70:
+            return "Drucker nach EPSON-Standard";
+        case 71:
+            return "Drucker nach HP-Standard";
+        case 72:
+            return "ausgewählter Drucker als Standard-Drucker";
+        default:
+            return {};
     }
 }
 

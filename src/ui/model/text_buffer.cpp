@@ -117,6 +117,8 @@ char* TextBuffer::PrepareFill(std::size_t count) {
     return text_.PrepareFill(count, kFillSpare);
 }
 
+char* TextBuffer::RegrowFill(std::size_t count) { return text_.Regrow(count, kFillSpare); }
+
 void TextBuffer::FinishFill(std::size_t length) {
     text_.Truncate(length);
     lines_.Reset();

@@ -58,6 +58,8 @@ class TextBuffer {
     // length actually used: it builds the line index and clears the history.
     char* PrepareFill(std::size_t count);
     void FinishFill(std::size_t length);
+    // Between the two: the storage grown to count bytes, the bytes written so far kept.
+    char* RegrowFill(std::size_t count);
     void Clear();
 
   private:
