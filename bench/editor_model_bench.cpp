@@ -39,8 +39,8 @@ std::size_t ScreenCells(const sora::ui::EditorModel& model, std::size_t top) {
         for (std::size_t pos = buffer.LineStart(line), end = buffer.LineEnd(line);
              pos < end && column < kColumns;) {
             const char32_t ch = model.CharAt(pos, pos);
-            sora::ui::AppendCells(row, ch, column);
-            column += sora::ui::CellWidth(ch, column);
+            sora::ui::AppendCells(row, ch, column, model.Controls());
+            column += sora::ui::CellWidth(ch, column, model.Controls());
         }
         cells += row.size();
     }

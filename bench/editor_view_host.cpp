@@ -54,6 +54,7 @@ class Host : public finalcut::FWidget {
         view_->setGeometry(FPoint{1, 1}, FSize{getWidth(), getHeight() - 1});
         const auto loaded = sora::ui::LoadTextFile(file_, view_->Model().Buffer());
         format_ = loaded.format;
+        view_->Model().SetControls(sora::ui::ControlsFor(format_));
         if (!loaded.ok) message_ = loaded.message.at(0) + " " + loaded.message.at(1);
         view_->TextReplaced();
         view_->SetOnChange([this] { DrawStatus(); });

@@ -210,6 +210,7 @@ void EditorView::DrawRow(std::size_t row) {
     const std::size_t line = topLine_ + row;
     const std::size_t selStart = model_.SelectionStart();
     const std::size_t selEnd = model_.SelectionEnd();
+    const ControlLook controls = model_.Controls();
 
     std::vector<Cell> cells;
     cells.reserve(width);
@@ -225,12 +226,11 @@ void EditorView::DrawRow(std::size_t row) {
         for (std::size_t pos = buffer.LineStart(line); pos < end && column < right;) {
             std::size_t next = pos;
             const char32_t ch = model_.CharAt(pos, next);
-            const std::size_t cellWidth = CellWidth(ch, column);
+            const std::size_t cellWidth = CellWidth(ch, column, controls);
             if (column + cellWidth > left) {
                 glyphs.clear();
-                AppendCells(glyphs, ch, column);
+                const bool substitute = AppendCells(glyphs, ch, column, controls);
                 const bool selected = pos >= selStart && pos < selEnd;
-                const bool substitute = ch != U'\t' && glyphs.front() != ch;
                 const CellLook look =
                     substitute ? (selected ? CellLook::SelectedSubstitute : CellLook::Substitute)
                                : (selected ? CellLook::Selected : CellLook::Text);

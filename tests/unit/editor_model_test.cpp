@@ -197,19 +197,50 @@ TEST(EditorModel, ColumnsCountTabsControlsAndWideCharacters) {
     struct Case {
         const char* line;
         std::size_t column;  // of the line's end
+        ControlLook controls;
     };
-    static const Case kCases[] = {
-        {"ab\tc", 9},    {"\t\t", 16}, {"1234567\tx", 9}, {"a\x1b[", 4},
-        {"Dämpfung", 8}, {"日本", 4},  {"e\u0301", 2},
+    const auto caret = ControlLook::Caret;
+    const auto pc = ControlLook::PcSymbol;
+    const Case kCases[] = {
+        {"ab\tc", 9, caret},    {"\t\t", 16, caret}, {"1234567\tx", 9, caret},
+        {"a\x1b[", 4, caret},   {"a\x1b[", 3, pc},   {"\x15 1\t", 8, pc},
+        {"Dämpfung", 8, caret}, {"日本", 4, caret},  {"e\u0301", 2, caret},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.line);
         EditorModel model;
+        model.SetControls(c.controls);
         Load(model, std::string(c.line) + "|");
         EXPECT_EQ(model.CursorColumn(), c.column);
         // A click on the last column lands before the last character.
         const std::size_t last = model.PreviousPosition(model.Cursor());
         EXPECT_EQ(model.PositionAtColumn(0, c.column - 1), last);
+    }
+}
+
+TEST(DisplayCells, NoControlCharacterReachesTheScreen) {
+    struct Case {
+        char32_t ch;
+        ControlLook controls;
+        std::u32string shown;
+        bool standIn;
+    };
+    static const Case kCases[] = {
+        {U'\x1b', ControlLook::Caret, U"^[", true},
+        {U'\x7f', ControlLook::Caret, U"^?", true},
+        {U'\x15', ControlLook::PcSymbol, U"§", false},
+        {U'\x1b', ControlLook::PcSymbol, U"←", false},
+        {U'\0', ControlLook::PcSymbol, U"^@", true},
+        {U'\x9b', ControlLook::Caret, U"·", true},
+        {U'\u202e', ControlLook::Caret, U"·", true},
+        {U'\t', ControlLook::PcSymbol, U"   ", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(static_cast<unsigned>(c.ch));
+        std::u32string cells;
+        EXPECT_EQ(AppendCells(cells, c.ch, 5, c.controls), c.standIn);
+        EXPECT_EQ(cells, c.shown);
+        EXPECT_EQ(CellWidth(c.ch, 5, c.controls), cells.size());
     }
 }
 

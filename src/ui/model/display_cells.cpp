@@ -1,5 +1,7 @@
 #include "ui/model/display_cells.h"
 
+#include "platform/cp437.h"
+
 namespace sora::ui {
 namespace {
 
@@ -38,27 +40,41 @@ bool IsWide(char32_t ch) {
     return ch >= 0x1100 && InRanges(ch, kRanges, sizeof kRanges / sizeof kRanges[0]);
 }
 
+bool ShowsPcSymbol(char32_t ch, ControlLook look) {
+    return look == ControlLook::PcSymbol && ch != 0 && ch != U'\t' && (ch < 0x20 || ch == 0x7F);
+}
+
 }  // namespace
 
-std::size_t CellWidth(char32_t ch, std::size_t column) {
+std::size_t CellWidth(char32_t ch, std::size_t column, ControlLook look) {
     if (ch == U'\t') return kTabWidth - column % kTabWidth;
+    if (ShowsPcSymbol(ch, look)) return 1;
     if (ch < 0x20 || ch == 0x7F) return 2;
     if (ch < 0x7F) return 1;
     if (IsInvisible(ch)) return 1;
     return IsWide(ch) ? 2 : 1;
 }
 
-void AppendCells(std::u32string& cells, char32_t ch, std::size_t column) {
+bool AppendCells(std::u32string& cells, char32_t ch, std::size_t column, ControlLook look) {
     if (ch == U'\t') {
         cells.append(CellWidth(ch, column), U' ');
-    } else if (ch < 0x20 || ch == 0x7F) {
+        return false;
+    }
+    if (ShowsPcSymbol(ch, look)) {
+        cells.push_back(ScreenGlyphOf(ch));
+        return false;
+    }
+    if (ch < 0x20 || ch == 0x7F) {
         cells.push_back(U'^');
         cells.push_back(ch == 0x7F ? U'?' : static_cast<char32_t>(ch + 0x40));
-    } else if (ch >= 0x80 && IsInvisible(ch)) {
-        cells.push_back(kSubstitute);
-    } else {
-        cells.push_back(ch);
+        return true;
     }
+    if (ch >= 0x80 && IsInvisible(ch)) {
+        cells.push_back(kSubstitute);
+        return true;
+    }
+    cells.push_back(ch);
+    return false;
 }
 
 char32_t DecodeAt(std::string_view bytes, std::size_t& pos) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/model/display_cells.h"
 #include "ui/model/text_buffer.h"
 
 namespace sora::ui {
@@ -19,6 +20,12 @@ struct FileFormat {
     FileEncoding encoding = FileEncoding::Cp437;
     LineEnds lineEnds = LineEnds::CrLf;
 };
+
+// How an editor shows the control characters of a file in this format: a code page 437
+// file as the PC screen did.
+inline ControlLook ControlsFor(FileFormat format) {
+    return format.encoding == FileEncoding::Cp437 ? ControlLook::PcSymbol : ControlLook::Caret;
+}
 
 struct FileLoadResult {
     bool ok = false;

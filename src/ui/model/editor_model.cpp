@@ -56,7 +56,7 @@ std::size_t EditorModel::ColumnOf(std::size_t pos) const {
     std::size_t column = 0;
     for (std::size_t at = buffer_.LineStart(buffer_.LineOf(pos)); at < pos;) {
         const char32_t ch = CharAt(at, at);
-        column += CellWidth(ch, column);
+        column += CellWidth(ch, column, controls_);
     }
     return column;
 }
@@ -67,7 +67,7 @@ std::size_t EditorModel::PositionAtColumn(std::size_t line, std::size_t column) 
     std::size_t pos = buffer_.LineStart(line);
     while (pos < end && cells < column) {
         std::size_t next = pos;
-        const std::size_t width = CellWidth(CharAt(pos, next), cells);
+        const std::size_t width = CellWidth(CharAt(pos, next), cells, controls_);
         if (cells + width > column) break;
         cells += width;
         pos = next;

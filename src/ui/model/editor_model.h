@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/model/display_cells.h"
 #include "ui/model/text_buffer.h"
 
 namespace sora::ui {
@@ -24,6 +25,10 @@ class EditorModel {
     std::size_t SelectionEnd() const { return cursor_ < anchor_ ? anchor_ : cursor_; }
     std::size_t CursorLine() const { return buffer_.LineOf(cursor_); }
     std::size_t CursorColumn() const { return ColumnOf(cursor_); }
+
+    // How control characters show; a code page 437 file shows the PC's symbols.
+    ControlLook Controls() const { return controls_; }
+    void SetControls(ControlLook look) { controls_ = look; }
 
     bool Overwrite() const { return overwrite_; }
     void ToggleOverwrite() { overwrite_ = !overwrite_; }
@@ -103,6 +108,7 @@ class EditorModel {
     static constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
     std::size_t goalColumn_ = kNoColumn;
     bool overwrite_ = false;
+    ControlLook controls_ = ControlLook::Caret;
     Damage damage_;
 };
 
