@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/controls/utf8_text.h"
 #include "ui/editor_view.h"
 #include "ui/model/edit_file.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ class Host : public finalcut::FWidget {
         std::string text = " " + view_->PositionText() + (view_->IsModified() ? " *" : "  ");
         if (enteringLine_) text += "  Zeile: " + lineText_;
         if (!message_.empty()) text += "  " + message_;
-        std::wstring row = sora::ui::Utf8ToWide(text);
+        std::wstring row = sora::ui::ToScreenWide(text);
         row.resize(getWidth(), L' ');
         const auto& colors = getColorTheme();
         setColor(colors->statusbar_fg, colors->statusbar_bg);

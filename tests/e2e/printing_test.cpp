@@ -1,7 +1,6 @@
 // Printing in a terminal: without a printer the result goes into the .PRN file beside the
 // program, after the off-line warning.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <filesystem>
@@ -60,7 +59,8 @@ TEST(Printing, WithoutAPrinterDruckenWarnsAndThePrnFileHoldsTheResult) {
     driver.SendKey("Enter");
     const fs::path prn = program.PrnFiles().at(0);
     const auto holdsTheReport = [&] {
-        return Read(prn).find("      Sicherheitsabstand nach DIN VDE 0848\r\n") != std::string::npos;
+        return Read(prn).find("      Sicherheitsabstand nach DIN VDE 0848\r\n") !=
+               std::string::npos;
     };
     ASSERT_TRUE(driver.WaitUntil([&](const std::string&) { return holdsTheReport(); }));
     EXPECT_EQ(Read(prn), driver.ReadFile("ergebnis.txt"));
