@@ -12,12 +12,14 @@
 namespace sora {
 
 CalcApp::CalcApp(finalcut::FApplication& framework, ui::ResourceFile& resources, CalcData& data,
-                 HelpService& help, PrinterOutput& printer, const Clock& clock)
+                 HelpService& help, PrinterOutput& printer, ui::EditorWindows& editors,
+                 const Clock& clock)
     : ui::Application(framework),
       resources_(resources),
       data_(data),
       help_(help),
       printer_(printer),
+      editors_(editors),
       clock_(clock) {
     // The desktop is this widget; then the status line and the menu bar, in that order.
     ShowStdStatusLine();
@@ -77,6 +79,12 @@ void CalcApp::HelpRequested() {
 
 void CalcApp::Tick() {
     if (clockView_ != nullptr) clockView_->Update();
+}
+
+void CalcApp::ShutdownRequested(int /*signal*/) {
+    // The terminal may be gone, the machine going down: nobody can answer a question now.
+    editors_.RescueModified(*this);
+    quit();
 }
 
 void CalcApp::OutOfMemory() {

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "report/printer_output.h"
 #include "ui/application.h"
+#include "ui/editor_windows.h"
 #include "ui/model/resource_file.h"
 
 namespace sora {
@@ -24,10 +25,13 @@ class CalcApp : public ui::Application {
     // Sets up desktop, status line ("STATUS" from resources) and menu bar, in that order.
     // Everything passed in must outlive the application.
     CalcApp(finalcut::FApplication& framework, ui::ResourceFile& resources, CalcData& data,
-            HelpService& help, PrinterOutput& printer, const Clock& clock);
+            HelpService& help, PrinterOutput& printer, ui::EditorWindows& editors,
+            const Clock& clock);
     ~CalcApp() override;
 
     // --- The application's state --------------------------------------------------------
+    // The hidden editor window whose editor is the clipboard; owned by the desktop.
+    ui::EditorWindow* ClipWindow() const { return editors_.ClipWindow(); }
     // The number of the most recently opened numbered editor window; only grows.
     std::uint16_t WindowCounter() const { return windowCounter_; }
     // The wildcard or file name of the last file command (at most 79 characters).
@@ -79,6 +83,8 @@ class CalcApp : public ui::Application {
     void HelpRequested() override;
     void Tick() override;
     void OutOfMemory() override;
+    // Modified texts are rescued, then the program ends without questions.
+    void ShutdownRequested(int signal) override;
 
   private:
     // The program's command table; false when the command is not in it.
@@ -100,6 +106,7 @@ class CalcApp : public ui::Application {
     CalcData& data_;
     HelpService& help_;
     PrinterOutput& printer_;
+    ui::EditorWindows& editors_;
     const Clock& clock_;
     ui::ClockView* clockView_ = nullptr;
 

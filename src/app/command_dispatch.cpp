@@ -173,17 +173,15 @@ void CalcApp::PrintFrontEditorFile() {
     });
 }
 
-void CalcApp::OpenEditorFile(const std::string& fileName, HelpCtx /*helpCtx*/) {
+void CalcApp::OpenEditorFile(const std::string& fileName, HelpCtx helpCtx) {
     ++windowCounter_;
     fileName_ = fileName;
-    // Joins with the editor windows: an editor window numbered WindowCounter on FileName,
-    // over the whole desktop.
+    editors_.Open(*this, fileName_, windowCounter_, helpCtx);
 }
 
 void CalcApp::NewEditorFile() {
     ++windowCounter_;
-    // Joins with the editor windows: an empty editor window without file name, help
-    // context 85.
+    editors_.Open(*this, {}, windowCounter_, hcNewFileWindow);
 }
 
 void CalcApp::OpenFileDialog(const std::string& wildcard) {
@@ -193,8 +191,6 @@ void CalcApp::OpenFileDialog(const std::string& wildcard) {
     // chosen file (help context 83); FileName goes to input history list 11.
 }
 
-void CalcApp::ShowClipboard() {
-    // Joins with the editor windows: the clipboard window made at start-up comes to front.
-}
+void CalcApp::ShowClipboard() { editors_.ShowClipboard(*this); }
 
 }  // namespace sora

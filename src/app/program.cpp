@@ -6,12 +6,14 @@
 
 #include "app/app_texts.h"
 #include "app/calc_app.h"
+#include "app/help_contexts.h"
 #include "app/help_service.h"
 #include "app/stream_error_report.h"
 #include "platform/clock.h"
 #include "platform/program_path.h"
 #include "platform/shutdown_signal.h"
 #include "report/system_printer_output.h"
+#include "ui/editor_windows.h"
 #include "ui/event_loop.h"
 #include "ui/model/resource_file.h"
 #include "ui/model/stored_objects.h"
@@ -32,6 +34,19 @@ void DeleteEmptyPrnFileInEmergency() noexcept {
     if (printerForEmergency != nullptr) printerForEmergency->DeleteEmptyPrnFile();
 }
 
+// Texts rescued when an earlier run was ended from outside are in the current directory.
+void ReportRescueCopies(CalcApp& app) {
+    const std::vector<std::string> copies = ui::RescueCopiesHere();
+    if (copies.empty()) return;
+    std::vector<std::string> lines = {"Beim letzten Programmende gesicherte Texte:", ""};
+    constexpr std::size_t kShown = 8;
+    for (std::size_t i = 0; i < copies.size() && i < kShown; ++i) lines.push_back(copies[i]);
+    if (copies.size() > kShown)
+        lines.push_back("und " + std::to_string(copies.size() - kShown) + " weitere");
+    lines.push_back("");
+    app.Messages().Show(MessageKind::Information, lines);
+}
+
 // The program with the screen taken over, from the application's set-up to the end of its
 // event loop.
 void RunOnScreen(int argc, char* argv[], CalcData& data, ui::ResourceFile& resources,
@@ -40,14 +55,17 @@ void RunOnScreen(int argc, char* argv[], CalcData& data, ui::ResourceFile& resou
     int toolkitArgc = argc > 0 ? 1 : 0;
     ui::EventLoop framework(toolkitArgc, argv);
     HelpService help(ProgramPath());
-    CalcApp app(framework, resources, data, help, printer, TheSystemClock());
+    ui::EditorWindows editors;
+    CalcApp app(framework, resources, data, help, printer, editors, TheSystemClock());
     ResetAllDialogs(data);
     app.AddClock();
+    editors.CreateClipboard(app, hcClipboardWindow);
     app.show();
     // Errors of the resource file, met before the screen was up, are shown now.
     streamErrors.ScreenIsUp(app.Messages());
     app.ShowStoredDialog(texts::kAboutBoxKey);
     FillLimitRecords(data.limits.texts, data.hsmLimits, data.psLimits);
+    ReportRescueCopies(app);
     framework.exec();
 }
 

@@ -87,6 +87,16 @@ Application::Application(finalcut::FApplication& framework)
         event->accept();
         Route(cmHelp);
     });
+    // Alt+1 to Alt+9 choose a window by its number.
+    for (int number = 1; number <= 9; ++number) {
+        const auto key = ToolkitKeyFromName("Alt+" + std::to_string(number));
+        if (!key) continue;
+        new GlobalKey(this, *key, [this, number](finalcut::FAccelEvent* event) {
+            if (ModalViewRuns()) return;
+            event->accept();
+            SelectWindowByNumber(number);
+        });
+    }
     addTimer(kTickMs);
 }
 
@@ -389,6 +399,16 @@ void Application::SelectNextWindow() {
     if (visible.empty()) return;
     if (visible.size() > 1) visible.front()->lowerWindow();
     ActivateWindow(*visible[visible.size() > 1 ? 1 : 0]);
+}
+
+void Application::SelectWindowByNumber(int number) {
+    for (finalcut::FDialog* window : DesktopWindows()) {
+        const auto* numbered = dynamic_cast<NumberedWindow*>(window);
+        if (numbered != nullptr && numbered->WindowNumber() == number && window->isShown()) {
+            ActivateWindow(*window);
+            return;
+        }
+    }
 }
 
 void Application::SelectPreviousWindow() {

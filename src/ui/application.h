@@ -99,6 +99,8 @@ class Application : public Guarded<finalcut::FWidget>, public CommandTarget {
     FileWindow* FrontEditWindow() const;
     // Shows a new window in front and gives it the focus.
     void InsertWindow(finalcut::FDialog& window);
+    // Brings the window with this number (Alt+1 to Alt+9) to the front.
+    void SelectWindowByNumber(int number);
     // Closes every desktop window except keep (which may be null); windows that refuse
     // (CloseQuery) stay. False when one refused.
     bool CloseAllWindows(const finalcut::FWidget* keep);

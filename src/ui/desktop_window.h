@@ -20,6 +20,14 @@ class FileWindow {
     virtual std::string FileTitle() const = 0;
 };
 
+// A window with a number, which Alt+1 to Alt+9 choose it by.
+class NumberedWindow {
+  public:
+    virtual ~NumberedWindow() = default;
+    // 0 for a window without a number.
+    virtual int WindowNumber() const = 0;
+};
+
 // A window that may refuse to close, e.g. an editor with unsaved changes that asks first.
 class CloseQuery {
   public:

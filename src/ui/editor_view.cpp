@@ -6,6 +6,7 @@
 
 #include "platform/utf8.h"
 #include "ui/model/display_cells.h"
+#include "ui/text.h"
 
 namespace sora::ui {
 namespace {
@@ -30,7 +31,7 @@ bool IsTypedCharacter(FKey key) {
 
 }  // namespace
 
-EditorView::EditorView(finalcut::FWidget* parent) : finalcut::FWidget{parent} {
+EditorView::EditorView(finalcut::FWidget* parent) : Guarded<finalcut::FWidget>{parent} {
     setFocusable();
     setVisibleCursor();
 }
@@ -278,7 +279,7 @@ void EditorView::DrawRow(std::size_t row) {
         std::wstring run;
         int runWidth = 0;
         for (; i < cells.size() && cells[i].look == look; ++i) {
-            run.push_back(static_cast<wchar_t>(cells[i].ch));
+            run.push_back(ToScreenChar(cells[i].ch));
             runWidth += cells[i].wide ? 2 : 1;
         }
         const auto [fg, bg] = lookColors(look);

@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "ui/guarded.h"
 #include "ui/model/editor_model.h"
 
 namespace sora::ui {
 
-class EditorView : public finalcut::FWidget {
+class EditorView : public Guarded<finalcut::FWidget> {
   public:
     explicit EditorView(finalcut::FWidget* parent);
 
