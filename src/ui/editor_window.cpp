@@ -63,28 +63,51 @@ std::string EditorWindow::FileTitle() const {
 std::optional<bool> EditorWindow::CommandEnabled(Command command) const {
     switch (command) {
         case cmSave:
-        case cmSaveAs: return !setup_.isClipboard;
-        case cmUndo: return view_->CanUndo();
-        case cmRedo: return view_->CanRedo();
+        case cmSaveAs:
+            return !setup_.isClipboard;
+        case cmUndo:
+            return view_->CanUndo();
+        case cmRedo:
+            return view_->CanRedo();
         case cmCut:
         case cmCopy:
-        case cmClear: return view_->HasSelection();
-        case cmPaste: return !setup_.isClipboard && view_->CanPaste();
-        default: return std::nullopt;
+        case cmClear:
+            return view_->HasSelection();
+        case cmPaste:
+            return !setup_.isClipboard && view_->CanPaste();
+        default:
+            return std::nullopt;
     }
 }
 
 void EditorWindow::HandleCommand(Command command) {
     switch (command) {
-        case cmSave: Save(); break;
-        case cmSaveAs: SaveAs(); break;
-        case cmUndo: view_->Undo(); break;
-        case cmRedo: view_->Redo(); break;
-        case cmCut: view_->Cut(); break;
-        case cmCopy: view_->Copy(); break;
-        case cmPaste: view_->Paste(); break;
-        case cmClear: view_->Clear(); break;
-        default: break;
+        case cmSave:
+            Save();
+            break;
+        case cmSaveAs:
+            SaveAs();
+            break;
+        case cmUndo:
+            view_->Undo();
+            break;
+        case cmRedo:
+            view_->Redo();
+            break;
+        case cmCut:
+            view_->Cut();
+            break;
+        case cmCopy:
+            view_->Copy();
+            break;
+        case cmPaste:
+            view_->Paste();
+            break;
+        case cmClear:
+            view_->Clear();
+            break;
+        default:
+            break;
     }
 }
 
@@ -93,9 +116,12 @@ bool EditorWindow::MayClose() {
     const std::string name = fileName_.empty() ? "Der neue Text" : ShortName(fileName_);
     switch (AskMessageBox(app_, MessageKind::Warning, {name + " wurde geändert. Speichern?"},
                           {cmYes, cmNo, cmCancel})) {
-        case cmYes: return Save();
-        case cmNo: return true;
-        default: return false;
+        case cmYes:
+            return Save();
+        case cmNo:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -133,8 +159,9 @@ void EditorWindow::Fit() {
     const auto* desktop = getRootWidget();
     setGeometry(finalcut::FPoint{1, 1},
                 finalcut::FSize{std::max<std::size_t>(desktop->getClientWidth(), 16),
-                                std::max<std::size_t>(desktop->getClientHeight(), 5)},
-                false);
+                                std::max<std::size_t>(desktop->getClientHeight(), 5)});
+    // Also while hidden (the clipboard): the view's size decides what scrolls into view.
+    adjustSize();
 }
 
 void EditorWindow::adjustSize() {

@@ -53,8 +53,7 @@ std::vector<std::string> EditorWindows::RescueModified(const Application& app) {
         if (window == nullptr || window->IsClipboard() || !window->View().IsModified()) continue;
         const std::string path =
             RescuePath(window->FileName(), window->FileName().empty() ? ++untitled : 0);
-        if (WriteRescueCopy(window->View().Model().Buffer(), window->Format(), path.c_str()) ==
-            0) {
+        if (WriteRescueCopy(window->View().Model().Buffer(), window->Format(), path.c_str()) == 0) {
             written.push_back(path);
         }
     }

@@ -70,7 +70,11 @@ TEST_F(EditorTest, TheCloseQueryKeepsSavesOrDropsTheText) {
         ASSERT_TRUE(driver_.WaitFor("info.txt wurde geändert. Speichern?")) << driver_.Screen();
         driver_.SendKey(c.answer);
         ASSERT_TRUE(driver_.WaitUntilGone("wurde geändert")) << driver_.Screen();
-        EXPECT_EQ(driver_.Screen().find("info.txt") != std::string::npos, c.windowStays);
+        if (c.windowStays) {
+            EXPECT_NE(driver_.Screen().find("info.txt"), std::string::npos);
+        } else {
+            EXPECT_TRUE(driver_.WaitUntilGone("info.txt")) << driver_.Screen();
+        }
         EXPECT_EQ(driver_.ReadFile("info.txt").rfind("Antwort ", 0) == 0, c.fileSaved);
         if (c.windowStays) {
             // Close it without saving for the next answer.
@@ -82,15 +86,22 @@ TEST_F(EditorTest, TheCloseQueryKeepsSavesOrDropsTheText) {
 
 TEST_F(EditorTest, TwoResultTextWindowsGetConsecutiveNumbers) {
     OpenResultText();
-    ASSERT_TRUE(driver_.WaitUntil([](const std::string& screen) {
-        return screen.find("ergebnis.txt") != std::string::npos &&
-               screen.find(" 1 \n") != std::string::npos;
-    })) << driver_.Screen();
+    // The number stands at the right end of the title bar (row 2).
+    auto numberShown = [this](const std::string& number) {
+        return driver_.WaitUntil([&](const std::string&) {
+            const std::string title = driver_.Line(2);
+            return title.find("ergebnis.txt") != std::string::npos &&
+                   title.size() >= number.size() + 1 &&
+                   title.compare(title.size() - number.size() - 1, std::string::npos,
+                                 " " + number) == 0;
+        });
+    };
+    EXPECT_TRUE(numberShown("1")) << driver_.Screen();
     driver_.SendKeys({"M-e", "e"});
-    EXPECT_TRUE(driver_.WaitFor(" 2 \n")) << driver_.Screen();
+    EXPECT_TRUE(numberShown("2")) << driver_.Screen();
     // Alt+1 brings the first one back to the front.
     driver_.SendKey("M-1");
-    EXPECT_TRUE(driver_.WaitFor(" 1 \n")) << driver_.Screen();
+    EXPECT_TRUE(numberShown("1")) << driver_.Screen();
 }
 
 TEST(Editor, ASignalRescuesModifiedTextsAndTheNextStartNamesThem) {
@@ -103,9 +114,20 @@ TEST(Editor, ASignalRescuesModifiedTextsAndTheNextStartNamesThem) {
     ASSERT_TRUE(driver.WaitFor("└─* 1:18 ")) << driver.Screen();
     ASSERT_EQ(::kill(driver.ProgramPid(), SIGHUP), 0);
     EXPECT_EQ(driver.WaitForExit(), 128 + SIGHUP) << driver.Screen();
-    EXPECT_EQ(driver.ReadFile("info.txt.save").rfind("nicht gespeichert", 0), 0u);
+    const std::string rescued = driver.ReadFile("info.txt.save");
+    EXPECT_EQ(rescued.rfind("nicht gespeichert", 0), 0u);
     EXPECT_FALSE(driver.FileExists("info.txt") &&
                  driver.ReadFile("info.txt").rfind("nicht", 0) == 0);
+
+    // The next start in that directory names the copy after the about box.
+    DriverOptions options;
+    options.files["info.txt.save"] = rescued;
+    TmuxDriver next(options);
+    next.Start();
+    ASSERT_TRUE(next.WaitFor("S O R A"));
+    next.SendKey("Enter");
+    ASSERT_TRUE(next.WaitFor("Beim letzten Programmende gesicherte Texte:")) << next.Screen();
+    EXPECT_NE(next.Screen().find("info.txt.save"), std::string::npos);
 }
 
 }  // namespace
