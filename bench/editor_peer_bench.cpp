@@ -108,7 +108,11 @@ EditorUnderTest SoraUnderTest(const std::vector<std::string>& commandLine,
     e.dataDir = SORA_DATA_DIR;
     e.readyText = "Hilfe zu jedem Menüpunkt und Eingabefeld: F1";
     e.openKeys = openKeys;
-    e.endKeys = "\x1b[1;5F";    // Ctrl+End
+    e.endKeys = "\x1b[1;5F";  // Ctrl+End
+    e.goToLineKeys = [](std::size_t line) {
+        // Ctrl+G asks for the line; the number replaces the empty input, Enter jumps.
+        return std::vector<std::string>{"\x07", std::to_string(line), "\r"};
+    };
     e.saveKeys = "\x1b[18;5~";  // Ctrl+F7
     e.quitKeys = "\x1bx";       // Alt+X
     return e;

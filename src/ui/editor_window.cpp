@@ -1,8 +1,10 @@
 #include "ui/editor_window.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "ui/application.h"
+#include "ui/form_dialog.h"
 #include "ui/message_box.h"
 #include "ui/model/commands.h"
 #include "ui/text.h"
@@ -211,6 +213,31 @@ void EditorWindow::DrawIndicator() {
     const auto& colors = getColorTheme();
     setColor(colors->dialog_fg, colors->dialog_bg);
     print() << finalcut::FPoint{3, int(getHeight())} << ToFString(indicator + "───");
+}
+
+void EditorWindow::onKeyPress(finalcut::FKeyEvent* event) {
+    if (event->key() == finalcut::FKey::Ctrl_g) {
+        event->accept();
+        GoToLine();
+        return;
+    }
+    finalcut::FDialog::onKeyPress(event);
+}
+
+void EditorWindow::GoToLine() {
+    std::string line;
+    FormDialog dialog(app_, {"Gehe zu Zeile", 30, 7});
+    dialog.AddStaticText({3, 2, 11, 3}, "Zeile:");
+    dialog.AddInput({11, 2, 24, 3}, hcNoContext, line);
+    dialog.AddButton({3, 4, 13, 6}, "O~K~", cmOK, true);
+    dialog.AddButton({15, 4, 27, 6}, "Abbrechen", cmCancel);
+    dialog.SetData();
+    if (dialog.Execute() != cmOK) return;
+    dialog.GetData();
+    char* end = nullptr;
+    const unsigned long long number = std::strtoull(line.c_str(), &end, 10);
+    if (end == line.c_str() || number == 0) return;
+    view_->GoToLine(static_cast<std::size_t>(number));
 }
 
 void EditorWindow::onShow(finalcut::FShowEvent*) {

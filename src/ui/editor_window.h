@@ -3,6 +3,7 @@
 // as the title, the window number at the right of the title bar, and "line:column" with
 // the modified mark "*" in the bottom frame. It answers the editing commands (undo, redo,
 // cut, copy, paste, clear, save, save as) and asks before a modified text is closed.
+// Ctrl+G jumps to a line.
 //
 // The clipboard window is an editor window too: titled "Clipboard", without number, hidden
 // until shown, and only hidden again when closed; it lives until the program ends.
@@ -73,6 +74,8 @@ class EditorWindow final : public Guarded<finalcut::FDialog>,
 
   private:
     bool SaveTo(const std::string& path);
+    // Ctrl+G: asks for a line number and shows that line.
+    void GoToLine();
     void UpdateTitle();
     // The number in the title bar and the indicator in the frame; the toolkit draws the
     // title bar anew when the window becomes active or inactive.
@@ -83,6 +86,7 @@ class EditorWindow final : public Guarded<finalcut::FDialog>,
     void draw() override;
     void adjustSize() override;
     void onShow(finalcut::FShowEvent* event) override;
+    void onKeyPress(finalcut::FKeyEvent* event) override;
     void onWindowActive(finalcut::FEvent* event) override;
     void onWindowInactive(finalcut::FEvent* event) override;
     void onClose(finalcut::FCloseEvent* event) override;
