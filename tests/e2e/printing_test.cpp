@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
+#include "../unit/support/private_cupsd.h"
 #include "tmux_driver.h"
 
 namespace sora::e2e {
@@ -101,6 +103,37 @@ TEST(Printing, AnEmptyPrnFileIsDeletedAtTheEndAlsoWhenASignalEndsTheProgram) {
         // The terminal is back to normal: no alternate screen, cursor on, no mouse reports.
         EXPECT_EQ(driver.PaneFormat("#{alternate_on} #{cursor_flag} #{mouse_any_flag}"), "0 1 0");
     }
+}
+
+TEST(Printing, WithAPrintServerDruckenPrintsTheResultThereAndMakesNoPrnFile) {
+    test::PrivateCupsd cupsd;
+    if (!cupsd.Problem().empty()) GTEST_SKIP() << "no print server here: " << cupsd.Problem();
+    ProgramCopy program;
+    DriverOptions options;
+    options.binary = program.Binary();
+    options.environment["CUPS_SERVER"] = cupsd.Socket();
+    // Neither the user's own default printer (~/.cups/lpoptions) nor the environment's
+    // choose another one.
+    options.environment["HOME"] = cupsd.Directory();
+    options.unsetEnvironment = {"LPDEST", "PRINTER"};
+    TmuxDriver driver(options);
+    driver.Start();
+    ASSERT_TRUE(driver.WaitFor("S O R A"));
+    EXPECT_TRUE(program.PrnFiles().empty());
+    driver.SendKeys({"Enter", "M-b", "i", "M-r", "M-u"});
+    // The printer is ready: no warning, and the text arrives at the printer.
+    const auto printed = [&] {
+        return cupsd.Printed().find("Sicherheitsabstand nach DIN VDE 0848") != std::string::npos;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!printed() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(printed()) << driver.Screen();
+    EXPECT_EQ(driver.Screen().find("Drucker off Line!!!"), std::string::npos);
+    driver.SendKeys({"M-e", "M-x"});
+    EXPECT_EQ(driver.WaitForExit(), 0) << driver.Screen();
+    EXPECT_TRUE(program.PrnFiles().empty());
 }
 
 }  // namespace

@@ -130,8 +130,10 @@ void TmuxDriver::Start() {
     // as soon as the test process is gone, also when it was killed.
     const std::string watchdog = "(while kill -0 " + std::to_string(::getpid()) +
                                  " 2>/dev/null; do sleep 1; done; kill -TERM 0) &";
-    const std::string command = watchdog + " cd " + ShellQuote(workDir_.string()) + " && " +
-                                ShellQuote(options_.binary) + "; echo EXIT=$?; wait";
+    std::string unset;
+    for (const auto& name : options_.unsetEnvironment) unset += "unset " + name + "; ";
+    const std::string command = watchdog + " " + unset + "cd " + ShellQuote(workDir_.string()) +
+                                " && " + ShellQuote(options_.binary) + "; echo EXIT=$?; wait";
     std::vector<std::string> arguments = {"new-session", "-d", "-s", kSession};
     for (const auto& size : {std::make_pair("-x", options_.width), {"-y", options_.height}}) {
         arguments.push_back(size.first);

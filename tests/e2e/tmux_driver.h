@@ -24,8 +24,9 @@ struct DriverOptions {
     // Files written into the working directory after the copy: name -> content. A shipped
     // file of that name is replaced.
     std::map<std::string, std::string> files;
-    // Environment of the program, on top of the test's own.
+    // Environment of the program, on top of the test's own, and what it must not have.
     std::map<std::string, std::string> environment;
+    std::vector<std::string> unsetEnvironment;
     int width = 80;
     int height = 25;
     std::string binary = SORA_BINARY;
