@@ -4,6 +4,9 @@
 #                every test run; the first error a sanitizer finds fails the run
 # make format / format-check  formats the sources with the project's clang-format, or fails
 #            on any file that drifts from it
+# make install  builds and installs into PREFIX (default /usr/local; DESTDIR is honoured):
+#            bin/sora, share/sora/, the manual pages, share/doc/sora/
+# make deb   builds and makes the Debian package sora_<version>_<arch>.deb in the build directory
 # make fuzz  the libFuzzer targets of tests/fuzz built with clang in build-fuzz, each run
 #            for FUZZ_SECONDS (default 60); a crash fails the run
 BUILD ?= build
@@ -11,8 +14,9 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test sanitize fuzz bench format format-check clean
+.PHONY: all deps configure build run test install deb sanitize fuzz bench format format-check clean
 
 all: build
 
@@ -31,6 +35,12 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+deb: build
+	@cd $(BUILD) && cpack -G DEB
 
 sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \

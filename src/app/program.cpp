@@ -6,6 +6,7 @@
 
 #include "app/app_texts.h"
 #include "app/calc_app.h"
+#include "app/data_files.h"
 #include "app/help_contexts.h"
 #include "app/help_service.h"
 #include "app/stream_error_report.h"
@@ -85,6 +86,7 @@ int RunProgram(int argc, char* argv[]) {
     // Before the screen is taken over, so that conversion errors go to the console; a
     // limits file that cannot be read ends the program with its error number.
     if (const int failure = LoadLimitsAtStartup(data.limits, std::cout); failure != 0) {
+        ReportLimitsFileTemplate(failure, ProgramDataDir(), std::cout);
         return failure;
     }
     // There is no heap to cap on Linux: running out of memory when a window is made gives

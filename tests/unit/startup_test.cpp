@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -66,7 +67,12 @@ TEST(Program, EndsWithTheErrorNumberWhenTheLimitsFileCannotBeRead) {
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
-        EXPECT_EQ(test::ReadBytes("console.txt"), c.console);
+        // Only a missing file gets the hint where the shipped one is.
+        const std::string hint = c.exitCode == ENOENT
+                                     ? std::string("Vorlage: ") + SORA_DATA_DIR +
+                                           "/grenzw.txt — kopieren mit: sora --init\n"
+                                     : "";
+        EXPECT_EQ(test::ReadBytes("console.txt"), c.console + hint);
     }
 }
 
