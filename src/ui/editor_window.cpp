@@ -240,6 +240,17 @@ void EditorWindow::GoToLine() {
     view_->GoToLine(static_cast<std::size_t>(number));
 }
 
+void EditorWindow::show() {
+    view_->setFocusable();
+    finalcut::FDialog::show();
+}
+
+void EditorWindow::hide() {
+    if (view_->hasFocus()) view_->unsetFocus();
+    view_->unsetFocusable();
+    finalcut::FDialog::hide();
+}
+
 void EditorWindow::onShow(finalcut::FShowEvent*) {
     // The view takes the keys, with the terminal's cursor in it.
     activateDialog();

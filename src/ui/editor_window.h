@@ -72,6 +72,10 @@ class EditorWindow final : public Guarded<finalcut::FDialog>,
     bool Save();
     bool SaveAs();
 
+    // A hidden window (the clipboard) must not take the focus the toolkit hands out.
+    void show() override;
+    void hide() override;
+
   private:
     bool SaveTo(const std::string& path);
     // Ctrl+G: asks for a line number and shows that line.
@@ -85,6 +89,7 @@ class EditorWindow final : public Guarded<finalcut::FDialog>,
 
     void draw() override;
     void adjustSize() override;
+
     void onShow(finalcut::FShowEvent* event) override;
     void onKeyPress(finalcut::FKeyEvent* event) override;
     void onWindowActive(finalcut::FEvent* event) override;

@@ -28,10 +28,10 @@ std::uint16_t HelpContextOf(const finalcut::FWidget* w) {
 std::uint16_t CurrentHelpContext() {
     const finalcut::FWidget* focus = finalcut::FWidget::getFocusWidget();
     // When a menu closes and no window had the focus before, the toolkit leaves the focus
-    // on an item of the hidden menu; it stands for nothing then.
-    if (const auto* item = dynamic_cast<const finalcut::FMenuItem*>(focus)) {
+    // on an item of the hidden menu; focus in a hidden window stands for nothing.
+    if (focus != nullptr) {
         const auto* window =
-            finalcut::FWindow::getWindowWidget(const_cast<finalcut::FMenuItem*>(item));
+            finalcut::FWindow::getWindowWidget(const_cast<finalcut::FWidget*>(focus));
         if (window != nullptr && !window->isShown()) return 0;
     }
     return HelpContextOf(focus);
