@@ -22,6 +22,10 @@ inline constexpr ui::ClassicRect kVfgTitleBounds{20, 5, 75, 17};
 // Shown above the prompt of the command shell.
 inline const std::string kShellHint = "Mit exit zurück zum Programm";
 
+// The one line on standard error when standard input or output is not a terminal.
+inline const std::string kNeedsTerminal =
+    "Das Programm braucht ein Terminal: Ein- und Ausgabe dürfen nicht umgeleitet sein.";
+
 // Keys of the resource file "VDE.RES".
 inline const std::string kResourceFileName = "VDE.RES";
 inline const std::string kStatusLineKey = "STATUS";

@@ -129,8 +129,9 @@ bool CalcApp::HandleProgramCommand(Command command) {
 }
 
 void CalcApp::RunDosShell() {
-    ui::RunCommandShell(texts::kShellHint);
+    const ui::ShellRun run = ui::RunCommandShell(texts::kShellHint);
     RedrawAll();
+    if (run.errorNumber != 0) Messages().Show(MessageKind::Error, ui::ShellFailureLines(run));
 }
 
 void CalcApp::ShowProgramInfo() {

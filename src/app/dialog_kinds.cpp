@@ -29,7 +29,7 @@ DialogKindRow DinRow(Command opener) {
             [] { return *DinDialogFrame(kKind); },
             [](ui::FormDialog& dialog, CalcData& data) { BuildDinDialog(dialog, kKind, data.din); },
             [](CalcData& data, UserMessages& messages) {
-                CalculateDin(kKind, data.din, data.dinQuantities, messages);
+                return CalculateDin(kKind, data.din, data.dinQuantities, messages);
             },
             [](CalcData& data, const std::string&, UserMessages& messages, const Clock&) {
                 ReportWriteFailure(
@@ -54,7 +54,7 @@ const DialogKindRow kVfgDistanceRow = {
     [] { return *VfgDialogFrame(kVfgDistanceKind); },
     [](ui::FormDialog& dialog, CalcData& data) { BuildVfgDialog(dialog, data.vfg.distance); },
     [](CalcData& data, UserMessages& messages) {
-        CalculateVfgDistance(data.vfg, data.limits, messages);
+        return CalculateVfgDistance(data.vfg, data.limits, messages);
     },
     [](CalcData& data, const std::string& title, UserMessages& messages, const Clock& clock) {
         ReportWriteFailure(WriteVfgResultText(title, kVfgDistanceKind, data.vfg, clock),
@@ -69,7 +69,7 @@ const DialogKindRow kVfgMaxPowerRow = {
     DialogKind::VfgMaxPower, cmVfgMaxPower, [] { return *VfgDialogFrame(kVfgMaxPowerKind); },
     [](ui::FormDialog& dialog, CalcData& data) { BuildVfgDialog(dialog, data.vfg.maxPower); },
     [](CalcData& data, UserMessages& messages) {
-        CalculateVfgMaxPower(data.vfg, data.limits, messages);
+        return CalculateVfgMaxPower(data.vfg, data.limits, messages);
     },
     [](CalcData& data, const std::string& title, UserMessages& messages, const Clock& clock) {
         ReportWriteFailure(WriteVfgResultText(title, kVfgMaxPowerKind, data.vfg, clock),
@@ -95,6 +95,7 @@ DialogKindRow LimitRow(int kind, Command opener) {
             },
             [](CalcData& data, UserMessages& messages) {
                 ApplyLimitChange(data.*kRecord, data.limits, messages);
+                return true;
             },
             nullptr,
             nullptr,

@@ -36,10 +36,12 @@ struct DialogKindRow {
     // Inserts the controls, bound to the kind's record, and loads them from it.
     void (*build)(ui::FormDialog& dialog, CalcData& data);
     // "~R~echnen" (or "Ä~n~dern") between storing the controls into the record and loading
-    // them back from it.
-    void (*calculate)(CalcData& data, UserMessages& messages);
-    // The files the calculation rewrites after the controls are loaded; null for none.
-    // A failed write shows the German error box.
+    // them back from it. False when the calculation was refused (a field that is not a
+    // number, a missing or impossible input, a value beyond the number range): the record's
+    // inputs then have no result, and a report of them would be wrong.
+    bool (*calculate)(CalcData& data, UserMessages& messages);
+    // The files a calculation that was not refused rewrites after the controls are loaded;
+    // null for none. A failed write shows the German error box.
     void (*report)(CalcData& data, const std::string& title, UserMessages& messages,
                    const Clock& clock);
     // "Re~s~et": example values in, results out; null when the dialog has no such button.

@@ -26,9 +26,9 @@ void CalculateByKind(const DialogKindRow* row, const std::string& title, CalcDat
         return;
     }
     transfer.getData();
-    row->calculate(data, messages);
+    const bool calculated = row->calculate(data, messages);
     transfer.setData();
-    if (row->report != nullptr) row->report(data, title, messages, clock);
+    if (calculated && row->report != nullptr) row->report(data, title, messages, clock);
 }
 
 void ResetByKind(const DialogKindRow* row, CalcData& data, const DialogTransfer& transfer,

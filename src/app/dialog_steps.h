@@ -19,7 +19,8 @@ struct DialogTransfer {
 };
 
 // cmCalculate: get data, calculate, set data, rewrite the kind's files (title: the
-// dialog's title). Without a row, the "Ungültiger Dialog!!!" box.
+// dialog's title). A refused calculation leaves the files alone, so they keep the last
+// report that matches its inputs. Without a row, the "Ungültiger Dialog!!!" box.
 void CalculateByKind(const DialogKindRow* row, const std::string& title, CalcData& data,
                      const DialogTransfer& transfer, UserMessages& messages, const Clock& clock);
 

@@ -1,6 +1,10 @@
 #include "app/program.h"
 
+// clang-format off
+#include <unistd.h>
+
 #include <final/final.h>
+// clang-format on
 
 #include <iostream>
 
@@ -26,6 +30,8 @@ namespace {
 
 // The exit code when the program had to stop on an error of its own.
 constexpr int kInternalError = 70;
+// The exit code when there is no terminal to take over.
+constexpr int kNoTerminal = 1;
 
 // For a second shutdown signal, which ends the process at once: the empty .PRN file still
 // goes.
@@ -88,6 +94,12 @@ int RunProgram(int argc, char* argv[]) {
     if (const int failure = LoadLimitsAtStartup(data.limits, std::cout); failure != 0) {
         ReportLimitsFileTemplate(failure, ProgramDataDir(), std::cout);
         return failure;
+    }
+    // Keys come from standard input and the screen goes to standard output; redirected,
+    // the toolkit would run blind.
+    if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
+        std::cerr << texts::kNeedsTerminal << '\n';
+        return kNoTerminal;
     }
     // There is no heap to cap on Linux: running out of memory when a window is made gives
     // the out-of-memory box instead.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -50,6 +51,40 @@ const char* FlawText(Flaw flaw) {
 // 10^(dB/10), the power ratio of a gain or a loss.
 double PowerRatio(long double db) { return Power(10, db / 10); }
 
+// One factor of a product, in powers of ten, and the input it comes from.
+struct Factor {
+    const char* label;
+    long double exponent;
+};
+
+// The input to name when a product leaves the number range: the one whose factor takes
+// it furthest in that direction (largest above the range, smallest when it vanishes).
+const char* Culprit(std::initializer_list<Factor> factors, bool aboveRange) {
+    const Factor* culprit = factors.begin();
+    for (const Factor& factor : factors) {
+        if (aboveRange ? factor.exponent > culprit->exponent
+                       : factor.exponent < culprit->exponent) {
+            culprit = &factor;
+        }
+    }
+    return culprit->label;
+}
+
+// The factors of PS: the power fed into the cable, the cable's loss and the gain over the
+// isotropic radiator (Gd and the dipole's gain).
+struct RadiatedPowerFactors {
+    Factor power;
+    Factor loss;
+    Factor gain;
+};
+
+RadiatedPowerFactors FactorsOf(long double source, const char* sourceLabel,
+                               const DinQuantities& q) {
+    return {{sourceLabel, source > 0 ? std::log10(source) : 0.0L},
+            {kCableLossLabel, -static_cast<long double>(q.L) / 10},
+            {kAntennaGainLabel, static_cast<long double>(q.Gd) / 10 + kDipoleGainExponent}};
+}
+
 // Gi and L enter 10^((Gi - L)/10) together; only the one of larger magnitude can push
 // the ratio out of the number range.
 const char* DominantDbLabel(const DinQuantities& q) {
@@ -67,19 +102,23 @@ void SetGains(DinQuantities& q) {
 }
 
 // PA after the feed cable and PS radiated, from the power fed into the cable (P, or
-// Pmax in kinds 4 and 5). Each step starts from values in range, so the input it
-// brings in is the one that leaves the range.
-Verdict SetRadiatedPower(long double source, DinQuantities& q) {
+// Pmax in kinds 4 and 5; sourceLabel names the input it comes from). A ratio out of range
+// is its own input's fault; a product out of range is the fault of its largest factor.
+Verdict SetRadiatedPower(long double source, const char* sourceLabel, DinQuantities& q) {
+    const RadiatedPowerFactors factors = FactorsOf(source, sourceLabel, q);
     const double lossRatio = q.L != 0 ? PowerRatio(-q.L) : 1.0;
+    if (!FitsStoredReal(lossRatio)) return InvalidInput{kCableLossLabel, Flaw::OutOfRange};
     const long double pa = source * lossRatio;
-    if (!FitsStoredReal(lossRatio) || !FitsStoredReal(pa)) {
-        return InvalidInput{kCableLossLabel, Flaw::OutOfRange};
+    if (!FitsStoredReal(pa)) {
+        return InvalidInput{Culprit({factors.power, factors.loss}, true), Flaw::OutOfRange};
     }
     q.PA = StoreReal(pa);
     const double gainRatio = PowerRatio(q.Gd);
+    if (!FitsStoredReal(gainRatio)) return InvalidInput{kAntennaGainLabel, Flaw::OutOfRange};
     const long double ps = q.PA * gainRatio * Power(10, kDipoleGainExponent);
-    if (!FitsStoredReal(gainRatio) || !FitsStoredReal(ps)) {
-        return InvalidInput{kAntennaGainLabel, Flaw::OutOfRange};
+    if (!FitsStoredReal(ps)) {
+        return InvalidInput{Culprit({factors.power, factors.loss, factors.gain}, true),
+                            Flaw::OutOfRange};
     }
     q.PS = StoreReal(ps);
     return std::nullopt;
@@ -89,7 +128,7 @@ Verdict SetRadiatedPower(long double source, DinQuantities& q) {
 // out of range; a negative one gives a negative distance, which the user sees as such.
 Verdict SetSafetyDistance(DinQuantities& q) {
     if (q.P < 0) return InvalidInput{kTransmitterPowerLabel, Flaw::Negative};
-    if (Verdict invalid = SetRadiatedPower(q.P, q)) return invalid;
+    if (Verdict invalid = SetRadiatedPower(q.P, kTransmitterPowerLabel, q)) return invalid;
     const long double d = std::sqrt(FarFieldFactor * q.PS) / q.Eg;
     if (!FitsStoredReal(d)) return InvalidInput{kFieldStrengthLabel, Flaw::OutOfRange};
     q.d = StoreReal(d);
@@ -102,8 +141,10 @@ Verdict DistanceForFrequency(DinQuantities& q) {
     q.Eg = LimitFieldStrength(q.f);
     if (Verdict invalid = SetSafetyDistance(q)) return invalid;
     if (q.d == 0) {
-        // PS vanished below the number range: through the cable loss, or else the gain.
-        return InvalidInput{q.PA == 0 ? kCableLossLabel : kAntennaGainLabel, Flaw::NoRadiatedPower};
+        // PS vanished below the number range, taken there by its smallest factor.
+        const RadiatedPowerFactors factors = FactorsOf(q.P, kTransmitterPowerLabel, q);
+        return InvalidInput{Culprit({factors.power, factors.loss, factors.gain}, false),
+                            Flaw::NoRadiatedPower};
     }
     q.Ed = StoreReal(std::sqrt(FarFieldFactor * q.PS) / q.d);
     q.H = StoreReal(q.Ed / FreeSpaceImpedance);
@@ -117,7 +158,7 @@ Verdict DistanceForFieldStrength(DinQuantities& q) { return SetSafetyDistance(q)
 // negative field strength, shown as such.
 Verdict ExpectedFieldStrength(DinQuantities& q) {
     if (q.P < 0) return InvalidInput{kTransmitterPowerLabel, Flaw::Negative};
-    if (Verdict invalid = SetRadiatedPower(q.P, q)) return invalid;
+    if (Verdict invalid = SetRadiatedPower(q.P, kTransmitterPowerLabel, q)) return invalid;
     const double gainRatio = PowerRatio(static_cast<long double>(q.Gi) - q.L);
     if (!FitsStoredReal(gainRatio)) return InvalidInput{DominantDbLabel(q), Flaw::OutOfRange};
     // The radio group offers only the three types.
@@ -139,13 +180,15 @@ Verdict SetMaxPower(DinQuantities& q, bool egEntered) {
     const long double product = static_cast<long double>(q.Eg) * q.a;
     const long double square = product * product;
     const long double pmax = square / (FarFieldFactor * gainRatio);
+    // Of Eg and a, the larger takes (Eg a)^2 furthest.
+    const bool egLarger = egEntered && std::fabs(q.Eg) >= std::fabs(q.a);
+    const char* productLabel = egLarger ? kFieldStrengthLabel : kDistanceLabel;
     if (!FitsStoredReal(pmax)) {
         if (FitsStoredReal(square)) return InvalidInput{DominantDbLabel(q), Flaw::OutOfRange};
-        const bool egLarger = egEntered && std::fabs(q.Eg) >= std::fabs(q.a);
-        return InvalidInput{egLarger ? kFieldStrengthLabel : kDistanceLabel, Flaw::OutOfRange};
+        return InvalidInput{productLabel, Flaw::OutOfRange};
     }
     q.Pmax = StoreReal(pmax);
-    return SetRadiatedPower(q.Pmax, q);
+    return SetRadiatedPower(q.Pmax, productLabel, q);
 }
 
 // Kind 4: the limit follows from the frequency.
@@ -184,34 +227,35 @@ void CopyRadioWords(const DinFieldRecord& record, DinQuantities& q) {
 }
 
 template <typename Record>
-void Calculate(Record& record, const KindPlan<Record>& plan, DinQuantities& q,
+bool Calculate(Record& record, const KindPlan<Record>& plan, DinQuantities& q,
                UserMessages& messages) {
     Record work = record;
     for (const Conversion<Record>& input : plan.inputs) {
         // ParseNumberField has told the user; the record keeps what it had.
-        if (ParseNumberField(work.*input.text, q.*input.quantity, messages) != 0) return;
+        if (ParseNumberField(work.*input.text, q.*input.quantity, messages) != 0) return false;
     }
     CopyRadioWords(work, q);
     if (q.*plan.indispensable[0] == 0 || q.*plan.indispensable[1] == 0) {
         messages.Show(MessageKind::Warning, {"", "Fehlende Eingabe!", "", "", ""});
         record = work;
-        return;
+        return false;
     }
     const DinQuantities converted = q;
     SetGains(q);
     if (const Verdict invalid = plan.formulas(q)) {
-        // Nothing computed is kept, so neither the dialog nor the report shows a value
-        // that does not exist.
+        // Nothing computed is kept, so the dialog shows no value that does not exist.
         q = converted;
         work.RadiatedPower.clear();
         (work.*plan.secondResult).clear();
         messages.Show(MessageKind::Warning,
                       {"", "Ungültige Eingabe!", invalid->label, FlawText(invalid->flaw), ""});
-    } else {
-        work.RadiatedPower = FormatFixed(q.PS, 0);
-        work.*plan.secondResult = FormatFixed(q.*plan.secondValue, 0);
+        record = work;
+        return false;
     }
+    work.RadiatedPower = FormatFixed(q.PS, 0);
+    work.*plan.secondResult = FormatFixed(q.*plan.secondValue, 0);
     record = work;
+    return true;
 }
 
 using Q = DinQuantities;
@@ -281,27 +325,22 @@ double LimitFieldStrength(double f) {
     return 61.4;
 }
 
-void CalculateDin(int kind, DinRecords& records, DinQuantities& quantities,
+bool CalculateDin(int kind, DinRecords& records, DinQuantities& quantities,
                   UserMessages& messages) {
     quantities = DinQuantities{};
     switch (kind) {
         case 1:
-            Calculate(records.distance, kDistancePlan, quantities, messages);
-            break;
+            return Calculate(records.distance, kDistancePlan, quantities, messages);
         case 2:
-            Calculate(records.distanceEg, kDistanceEgPlan, quantities, messages);
-            break;
+            return Calculate(records.distanceEg, kDistanceEgPlan, quantities, messages);
         case 3:
-            Calculate(records.field, kFieldPlan, quantities, messages);
-            break;
+            return Calculate(records.field, kFieldPlan, quantities, messages);
         case 4:
-            Calculate(records.maxPower, kMaxPowerPlan, quantities, messages);
-            break;
+            return Calculate(records.maxPower, kMaxPowerPlan, quantities, messages);
         case 5:
-            Calculate(records.maxPowerEg, kMaxPowerEgPlan, quantities, messages);
-            break;
+            return Calculate(records.maxPowerEg, kMaxPowerEgPlan, quantities, messages);
         default:
-            break;
+            return false;
     }
 }
 

@@ -39,6 +39,8 @@ double LimitFieldStrength(double f);
 // a field that is not a number (the record then stays as it was), "Fehlende Eingabe!"
 // for a missing indispensable input (results kept), or "Ungültige Eingabe!" naming an
 // input the formulas cannot take (results emptied, only the inputs kept in quantities).
-void CalculateDin(int kind, DinRecords& records, DinQuantities& quantities, UserMessages& messages);
+// Returns false after such a warning: the calculation was refused and there is no result
+// to report.
+bool CalculateDin(int kind, DinRecords& records, DinQuantities& quantities, UserMessages& messages);
 
 }  // namespace sora

@@ -15,6 +15,8 @@ const std::array<const char*, 12> kMonthNames = {"Jan.", "Feb.", "März",  "Apri
 
 std::string Fixed62(long double value) { return FormatWidth(value, 6, 2); }
 
+constexpr const char* kNoValue = "------";
+
 // Pacemaker wearers on a band above 50 MHz, where no pacemaker limit exists.
 bool NoHsmCase(std::uint16_t band, std::uint16_t protection) {
     return !BandHasHsmLimit(band) && protection == ProtectPacemakerWearers;
@@ -34,10 +36,13 @@ void WriteTitleLines(std::vector<std::string>& lines, const std::string& title) 
     lines.push_back("     ---------- " + title + " ---------- ");
 }
 
-std::vector<std::string> VfgResultTextLines(const std::string& title, const VfgQuantities& q,
-                                            std::uint16_t band, std::uint16_t protection,
-                                            const std::string& date) {
+std::vector<std::string> VfgResultTextLines(const std::string& title, int kind,
+                                            const VfgQuantities& q, std::uint16_t band,
+                                            std::uint16_t protection, const std::string& date) {
     const bool noHsm = NoHsmCase(band, protection);
+    // Without a limit the calculation has no result: a 0 here would read as one.
+    const bool noLimit = q.AppliedLimit == 0;
+    const bool distanceKind = kind == kVfgDistanceKind;
     std::vector<std::string> lines;
     WriteTitleLines(lines, title);
     lines.push_back(" ");
@@ -57,10 +62,11 @@ std::vector<std::string> VfgResultTextLines(const std::string& title, const VfgQ
     lines.push_back("     Antennengewinn / dBi..............: " + Fixed62(q.AntennaGain));
     lines.push_back((protection == ProtectPersons ? "     Personenschutzgrenzwert in V/m....:  "
                                                   : "     HSM-Grenzwert in V/m..............:  ") +
-                    (noHsm ? std::string("------") : FormatFixed(q.AppliedLimit, 2)));
+                    (noHsm ? std::string(kNoValue) : FormatFixed(q.AppliedLimit, 2)));
     lines.push_back("     Aussendung........................: " + q.EmissionName);
     lines.push_back("     Faktor C3min......................: " + Fixed62(q.C3min));
-    lines.push_back("     Senderleistung / W................: " + Fixed62(q.TransmitterPower));
+    lines.push_back("     Senderleistung / W................: " +
+                    (!distanceKind && noLimit ? kNoValue : Fixed62(q.TransmitterPower)));
     lines.push_back("     EIRP / W..........................: " + Fixed62(q.EIRP));
     if (noHsm) {
         lines.push_back("     Errechneter Sicherheitsabstand / m: ");
@@ -68,7 +74,8 @@ std::vector<std::string> VfgResultTextLines(const std::string& title, const VfgQ
         lines.push_back("       entfällt, da ab 50 MHz keine zusätzlichen");
         lines.push_back("       HSM-Grenzwerte definiert sind.");
     } else {
-        lines.push_back("     Errechneter Sicherheitsabstand / m: " + Fixed62(q.Distance));
+        lines.push_back("     Errechneter Sicherheitsabstand / m: " +
+                        (distanceKind && noLimit ? kNoValue : Fixed62(q.Distance)));
     }
     lines.push_back("     E Feld in Sich.abstand in V/m.....: " + Fixed62(q.FieldE));
     lines.push_back("     H Feld in Sich.abstand in A/m.....: " + Fixed62(q.FieldH));
@@ -83,8 +90,8 @@ int WriteVfgResultText(const std::string& title, int kind, const VfgState& state
     const std::uint16_t band = distanceKind ? state.distanceWork.Band : state.maxPowerWork.Band;
     const std::uint16_t protection =
         distanceKind ? state.distanceWork.Protection : state.maxPowerWork.Protection;
-    return WriteTextFile(kResultFile, VfgResultTextLines(title, state.quantities, band, protection,
-                                                         DateText(clock)));
+    return WriteTextFile(kResultFile, VfgResultTextLines(title, kind, state.quantities, band,
+                                                         protection, DateText(clock)));
 }
 
 }  // namespace sora

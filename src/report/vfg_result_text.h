@@ -18,11 +18,12 @@ std::string DateText(const Clock& clock);
 void WriteTitleLines(std::vector<std::string>& lines, const std::string& title);
 
 // The 26 lines of the report; 29 for pacemaker wearers on a band from 2 m up, where
-// three note lines take the place of the distance. band and protection are those the
-// calculation used.
-std::vector<std::string> VfgResultTextLines(const std::string& title, const VfgQuantities& q,
-                                            std::uint16_t band, std::uint16_t protection,
-                                            const std::string& date);
+// three note lines take the place of the distance. kind (6 or 9), band and protection are
+// those of the calculation. Where the band has no limit (0) for the protection kind, the
+// result of the kind (the distance, or the power) is the dash "------": there is none.
+std::vector<std::string> VfgResultTextLines(const std::string& title, int kind,
+                                            const VfgQuantities& q, std::uint16_t band,
+                                            std::uint16_t protection, const std::string& date);
 
 // Rewrites "ergebnis.txt" in the current directory for the last calculation of the
 // given kind (6 or 9); title is that dialog's title. Returns 0 or the errno of the

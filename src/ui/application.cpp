@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/shutdown_signal.h"
+#include "ui/classic_geometry.h"
 #include "ui/desktop_window.h"
 #include "ui/global_key.h"
 #include "ui/help_context.h"
@@ -14,11 +15,16 @@
 #include "ui/model/window_arrangement.h"
 #include "ui/mouse_filter.h"
 #include "ui/status_line_view.h"
+#include "ui/too_small_view.h"
 
 namespace sora::ui {
 namespace {
 
 constexpr int kTickMs = 250;
+// The smallest terminal the program lays itself out on; below it the "Fenster zu klein"
+// notice covers everything.
+constexpr std::size_t kMinColumns = 40;
+constexpr std::size_t kMinRows = 12;
 // Tiling and cascading give no window less than this.
 constexpr int kMinWindowWidth = 16;
 constexpr int kMinWindowHeight = 4;
@@ -97,6 +103,8 @@ Application::Application(finalcut::FApplication& framework)
             SelectWindowByNumber(number);
         });
     }
+    // Made after the status line, so that it stays above that too.
+    tooSmall_ = new TooSmallView(this);
     addTimer(kTickMs);
 }
 
@@ -201,6 +209,11 @@ void Application::HandleCommand(Command command) {
 
 void Application::AfterEvent() {
     GlobalKey::CollectRetired();
+    // A terminal too small from the start, or a view that came up in front meanwhile.
+    if (tooSmall_ != nullptr) {
+        if (!TerminalLargeEnough() && !tooSmall_->Covers()) tooSmall_->Cover(true);
+        tooSmall_->KeepInFront();
+    }
     const finalcut::FWidget* focus = getFocusWidget();
     if (focus != lastFocus_) {
         lastFocus_ = focus;
@@ -330,11 +343,45 @@ void Application::onTimer(finalcut::FTimerEvent*) {
 
 void Application::ShutdownRequested(int) { quit(); }
 
+bool Application::TerminalLargeEnough() const {
+    return getDesktopWidth() >= kMinColumns && getDesktopHeight() >= kMinRows;
+}
+
 void Application::adjustSize() {
-    finalcut::FWidget::adjustSize();
-    // The layout follows the real terminal size, whatever its line mode.
-    setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{getDesktopWidth(), getDesktopHeight()},
-                false);
+    const bool largeEnough = TerminalLargeEnough();
+    // The toolkit's layout cannot take a terminal smaller than its bars: with a single row
+    // it looped forever. Below the smallest size the notice covers everything anyway; the
+    // layout follows when the terminal is large enough again.
+    if (largeEnough) {
+        finalcut::FWidget::adjustSize();
+        // The layout follows the real terminal size, whatever its line mode.
+        setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{getDesktopWidth(), getDesktopHeight()},
+                    false);
+        KeepWindowsOnDesktop();
+    }
+    if (tooSmall_ != nullptr && (!largeEnough || tooSmall_->Covers())) {
+        tooSmall_->Cover(!largeEnough);
+    }
+}
+
+void Application::KeepWindowsOnDesktop() {
+    const auto* list = getWindowList();
+    if (list == nullptr) return;
+    std::vector<finalcut::FDialog*> windows;
+    for (auto* entry : *list) {
+        auto* window = dynamic_cast<finalcut::FDialog*>(entry);
+        if (window != nullptr && window->getParentWidget() == this) windows.push_back(window);
+    }
+    // Nothing may end up out of reach: a window is moved back onto the desktop, a modal
+    // view, which waits for an answer, is centred again as it was when it opened.
+    for (finalcut::FDialog* window : windows) {
+        if (window->isZoomed() || LiesOnDesktop(*window)) continue;
+        if (window->isModal()) {
+            CentreOnDesktop(*window);
+        } else {
+            MoveOntoDesktop(*window);
+        }
+    }
 }
 
 // --- The desktop's windows -------------------------------------------------------------

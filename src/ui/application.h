@@ -27,6 +27,7 @@ namespace sora::ui {
 class FileWindow;
 class MenuBar;
 class StatusLineView;
+class TooSmallView;
 
 class Application : public Guarded<finalcut::FWidget>, public CommandTarget {
   public:
@@ -149,6 +150,8 @@ class Application : public Guarded<finalcut::FWidget>, public CommandTarget {
 
     void onTimer(finalcut::FTimerEvent* event) override;
     void adjustSize() override;
+    bool TerminalLargeEnough() const;
+    void KeepWindowsOnDesktop();
     void AfterEvent();
     void UpdateCommandStates();
     void ShowTopStatusLine();
@@ -165,6 +168,7 @@ class Application : public Guarded<finalcut::FWidget>, public CommandTarget {
 
     MenuBar* menuBar_ = nullptr;
     StatusLineView* statusLine_ = nullptr;
+    TooSmallView* tooSmall_ = nullptr;
     std::unique_ptr<UserMessages> messages_;
     std::vector<finalcut::FDialog*> modalViews_;
     std::vector<PushedLine> statusLines_;  // the base first

@@ -23,4 +23,13 @@ void CentreClassicDialog(finalcut::FDialog& dialog, int width, int height);
 // top-left cell, 0-based).
 void PlaceClassicDialog(finalcut::FDialog& dialog, const ClassicRect& bounds);
 
+// After the desktop has changed its size: whether the window still lies wholly on it.
+bool LiesOnDesktop(finalcut::FDialog& window);
+// The window at its present size, moved the shortest way onto the desktop.
+void MoveOntoDesktop(finalcut::FDialog& window);
+// The dialog at its present size, centred on the desktop as CentreClassicDialog does.
+void CentreOnDesktop(finalcut::FDialog& dialog);
+
+// A window larger than the desktop goes to the desktop's top-left corner either way.
+
 }  // namespace sora::ui

@@ -2,6 +2,7 @@
 
 // The system headers come first: the toolkit's headers define names that clash with them.
 // clang-format off
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -13,6 +14,9 @@
 
 #include <final/final.h>
 // clang-format on
+
+#include "platform/atomic_file.h"
+#include "platform/visible_text.h"
 
 namespace sora::ui {
 namespace {
@@ -28,7 +32,22 @@ std::string ShellPath() {
     return (shell != nullptr && *shell != '\0') ? shell : "/bin/sh";
 }
 
-void RunAndWait(const std::string& shell) {
+// The errno the child sent through the pipe before it ended, or 0 when the pipe closed
+// without one: exec succeeded and closed it.
+int ExecError(int readEnd) {
+    int error = 0;
+    ssize_t got = 0;
+    while ((got = read(readEnd, &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    return got == static_cast<ssize_t>(sizeof error) ? error : 0;
+}
+
+// Runs the shell and waits for it; returns 0, or the errno of why it could not start. A
+// failed exec is told through a pipe that a successful one closes, so that the shell's
+// own exit status (127 for a command not found, say) is never taken for a failure.
+int RunAndWait(const std::string& shell) {
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return errno;
     // Like system(): the shell gets Ctrl+C and Ctrl+\, the program does not.
     struct sigaction ignore {
     }, oldInt{}, oldQuit{};
@@ -40,21 +59,30 @@ void RunAndWait(const std::string& shell) {
     if (child == 0) {
         sigaction(SIGINT, &oldInt, nullptr);
         sigaction(SIGQUIT, &oldQuit, nullptr);
+        close(pipeEnds[0]);
         execl(shell.c_str(), shell.c_str(), static_cast<char*>(nullptr));
+        const int error = errno;
+        [[maybe_unused]] const ssize_t written = write(pipeEnds[1], &error, sizeof error);
         _exit(127);
     }
+    int error = child < 0 ? errno : 0;
+    close(pipeEnds[1]);
     if (child > 0) {
+        error = ExecError(pipeEnds[0]);
         int status = 0;
         while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
     }
+    close(pipeEnds[0]);
     sigaction(SIGINT, &oldInt, nullptr);
     sigaction(SIGQUIT, &oldQuit, nullptr);
+    return error;
 }
 
 }  // namespace
 
-void RunCommandShell(const std::string& hint) {
+ShellRun RunCommandShell(const std::string& hint) {
+    ShellRun run{ShellPath(), 0};
     const termios programSettings = finalcut::FTermios::getTTY();
     std::fputs(kLeaveProgramScreen, stdout);
     std::fflush(stdout);
@@ -62,11 +90,21 @@ void RunCommandShell(const std::string& hint) {
     std::printf("%s\n", hint.c_str());
     std::fflush(stdout);
 
-    RunAndWait(ShellPath());
+    run.errorNumber = RunAndWait(run.shell);
 
     finalcut::FTermios::setTTY(programSettings);
     std::fputs(kEnterProgramScreen, stdout);
     std::fflush(stdout);
+    // The terminal may have changed its size meanwhile, unnoticed: a shell with job control
+    // takes the terminal's foreground, and the size signal goes to it alone. Have the
+    // toolkit look again; an unchanged size costs nothing.
+    std::raise(SIGWINCH);
+    return run;
+}
+
+std::vector<std::string> ShellFailureLines(const ShellRun& run) {
+    return {"", "Die Shell " + VisibleText(run.shell), "kann nicht gestartet werden",
+            "(" + FileErrorText(run.errorNumber) + ").", ""};
 }
 
 }  // namespace sora::ui

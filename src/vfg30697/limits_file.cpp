@@ -1,5 +1,6 @@
 #include "vfg30697/limits_file.h"
 
+#include <cerrno>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,6 +146,21 @@ bool ConvertSavedLimit(const std::string& text, double& value, UserMessages& mes
     return ParseNumberField(field, value, messages) == 0;
 }
 
+// Why "grenzw.txt" cannot be read, for an errno of LoadLimits.
+std::string LimitsFileUnreadableReason(int errorNumber) {
+    switch (errorNumber) {
+        case ENOENT:
+            return "sie fehlt im aktuellen Verzeichnis";
+        case EACCES:
+        case EPERM:
+            return "keine Leseberechtigung";
+        case EISDIR:
+            return std::string(kLimitsFile) + " ist ein Verzeichnis";
+        default:
+            return FileErrorText(errorNumber);
+    }
+}
+
 }  // namespace
 
 int LoadLimits(BandLimits& limits, std::ostream& out) {
@@ -193,8 +209,9 @@ void SaveLimits(BandLimits& limits, UserMessages& messages) {
 int LoadLimitsAtStartup(BandLimits& limits, std::ostream& out) {
     const int error = LoadLimits(limits, out);
     if (error != 0) {
-        out << "Die Grenzwertdatei " << kLimitsFile << " kann nicht gelesen werden (Fehler "
-            << error << "): sie muss im aktuellen Verzeichnis liegen.\n";
+        out << "Die Grenzwertdatei " << kLimitsFile
+            << " kann nicht gelesen werden: " << LimitsFileUnreadableReason(error) << " (Fehler "
+            << error << ").\n";
     }
     out.flush();
     return error;

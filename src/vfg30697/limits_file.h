@@ -30,7 +30,8 @@ int LoadLimits(BandLimits& limits, std::ostream& out);
 void SaveLimits(BandLimits& limits, UserMessages& messages);
 
 // LoadLimits at program start. When the file cannot be read it writes a one-line
-// German report to out and returns the errno the program must exit with; else 0.
+// German report with the reason (missing, no permission, a directory, ...) to out and returns the
+// errno the program must exit with; else 0.
 int LoadLimitsAtStartup(BandLimits& limits, std::ostream& out);
 
 }  // namespace sora

@@ -18,10 +18,13 @@ namespace sora {
 int LoadVfgInputs(int kind, VfgState& state, const BandLimits& limits, UserMessages& messages);
 
 // Kind 6. Shows up to four information boxes (no pacemaker limit, mode and interval
-// for pacemaker wearers, EIRP below 10 W) after the result has been stored.
-void CalculateVfgDistance(VfgState& state, const BandLimits& limits, UserMessages& messages);
+// for pacemaker wearers, EIRP below 10 W) after the result has been stored. Returns
+// false when the calculation was refused (an input refused, or a quantity beyond the
+// stored range): there is no result to report then. A band without the limit asked for
+// is no refusal; its result is the dash, or empty.
+bool CalculateVfgDistance(VfgState& state, const BandLimits& limits, UserMessages& messages);
 
-// Kind 9, the inverse of CalculateVfgDistance.
-void CalculateVfgMaxPower(VfgState& state, const BandLimits& limits, UserMessages& messages);
+// Kind 9, the inverse of CalculateVfgDistance; returns false when refused, as it does.
+bool CalculateVfgMaxPower(VfgState& state, const BandLimits& limits, UserMessages& messages);
 
 }  // namespace sora

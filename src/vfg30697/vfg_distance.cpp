@@ -17,13 +17,13 @@ bool DistanceForPositiveLimit(VfgQuantities& q) {
 
 }  // namespace
 
-void CalculateVfgDistance(VfgState& state, const BandLimits& limits, UserMessages& messages) {
+bool CalculateVfgDistance(VfgState& state, const BandLimits& limits, UserMessages& messages) {
     VfgQuantities& q = state.quantities;
     VfgDistanceRecord& work = state.distanceWork;
-    if (!StartVfgCalculation(kVfgDistanceKind, state, limits, messages)) return;
+    if (!StartVfgCalculation(kVfgDistanceKind, state, limits, messages)) return false;
     if (!StoreLosses(q) || !StoreEirp(q) || !DistanceForPositiveLimit(q)) {
         StopOutOfRange(kVfgDistanceKind, state, messages);
-        return;
+        return false;
     }
 
     if (NoPacemakerLimit(work.Protection, q)) {
@@ -38,7 +38,7 @@ void CalculateVfgDistance(VfgState& state, const BandLimits& limits, UserMessage
         // A negative limit (possible through the limit dialogs) gives a negative distance.
         if (!StoreStep(q.Distance, FieldDistanceProduct(q) / q.AppliedLimit)) {
             StopOutOfRange(kVfgDistanceKind, state, messages);
-            return;
+            return false;
         }
         work.SafetyDistance = FormatFixed(q.Distance, 3);
     }
@@ -49,6 +49,7 @@ void CalculateVfgDistance(VfgState& state, const BandLimits& limits, UserMessage
     if (q.EIRP < EirpThreshold) {
         messages.Show(MessageKind::Information, kVfgEirpBelowThresholdLines);
     }
+    return true;
 }
 
 }  // namespace sora

@@ -31,19 +31,19 @@ bool FindPower(L d, VfgQuantities& q) {
 
 }  // namespace
 
-void CalculateVfgMaxPower(VfgState& state, const BandLimits& limits, UserMessages& messages) {
+bool CalculateVfgMaxPower(VfgState& state, const BandLimits& limits, UserMessages& messages) {
     VfgQuantities& q = state.quantities;
     VfgMaxPowerRecord& work = state.maxPowerWork;
-    if (!StartVfgCalculation(kVfgMaxPowerKind, state, limits, messages)) return;
+    if (!StartVfgCalculation(kVfgMaxPowerKind, state, limits, messages)) return false;
     if (!FindPower(state.distanceInput, q)) {
         StopOutOfRange(kVfgMaxPowerKind, state, messages);
-        return;
+        return false;
     }
     q.Distance = state.distanceInput;
     work.Distance = FormatFixed(q.Distance, 3);
     if (!FieldAtDistance(q)) {
         StopOutOfRange(kVfgMaxPowerKind, state, messages);
-        return;
+        return false;
     }
 
     if (q.EIRP < EirpThreshold) {
@@ -63,6 +63,7 @@ void CalculateVfgMaxPower(VfgState& state, const BandLimits& limits, UserMessage
     state.maxPower = work;
     MirrorToDistance(state.maxPower, state.distance);
     ShowPacemakerNotes(work.Mode, work.Protection, work.Emission, messages);
+    return true;
 }
 
 }  // namespace sora

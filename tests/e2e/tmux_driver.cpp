@@ -61,6 +61,20 @@ std::vector<std::string> HexBytes(const std::string& bytes) {
     return hex;
 }
 
+// The hangup from the server's end makes the program end within moments; one that hangs
+// takes no notice of it and must not stay behind, busy.
+void EndHungProgram(int pid) {
+    const std::string exe = "/proc/" + std::to_string(pid) + "/exe";
+    std::error_code error;
+    const fs::path binary = fs::read_symlink(exe, error);
+    const auto deadline = std::chrono::steady_clock::now() + 2s;
+    while (!error && std::chrono::steady_clock::now() < deadline) {
+        if (fs::read_symlink(exe, error) != binary) return;
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    if (!error) ::kill(pid, SIGKILL);
+}
+
 }  // namespace
 
 TmuxDriver::TmuxDriver(DriverOptions options)
@@ -78,7 +92,9 @@ TmuxDriver::TmuxDriver(DriverOptions options)
 }
 
 TmuxDriver::~TmuxDriver() {
+    const int pid = started_ ? ProgramPid() : 0;
     if (started_) Tmux({"kill-server"});
+    if (pid != 0) EndHungProgram(pid);
     std::error_code ignored;
     fs::remove_all(workDir_, ignored);
 }
@@ -130,10 +146,19 @@ void TmuxDriver::Start() {
     // as soon as the test process is gone, also when it was killed.
     const std::string watchdog = "(while kill -0 " + std::to_string(::getpid()) +
                                  " 2>/dev/null; do sleep 1; done; kill -TERM 0) &";
-    std::string unset;
-    for (const auto& name : options_.unsetEnvironment) unset += "unset " + name + "; ";
-    const std::string command = watchdog + " " + unset + "cd " + ShellQuote(workDir_.string()) +
-                                " && " + ShellQuote(options_.binary) + "; echo EXIT=$?; wait";
+    // tmux gives the pane its own SHELL, so the program's environment is set on its
+    // command line as well.
+    std::string program = ShellQuote(options_.binary);
+    if (!options_.environment.empty() || !options_.unsetEnvironment.empty()) {
+        std::string assignments = "env";
+        for (const auto& name : options_.unsetEnvironment) assignments += " -u " + ShellQuote(name);
+        for (const auto& [name, value] : options_.environment) {
+            assignments += " " + ShellQuote(name + "=" + value);
+        }
+        program = assignments + " " + program;
+    }
+    const std::string command = watchdog + " cd " + ShellQuote(workDir_.string()) + " && " +
+                                program + "; echo EXIT=$?; wait";
     std::vector<std::string> arguments = {"new-session", "-d", "-s", kSession};
     for (const auto& size : {std::make_pair("-x", options_.width), {"-y", options_.height}}) {
         arguments.push_back(size.first);
@@ -173,6 +198,11 @@ void TmuxDriver::Click(int column, int row, Button button) {
         for (auto& byte : HexBytes("\033[<" + cell + end)) arguments.push_back(std::move(byte));
         Tmux(arguments);
     }
+}
+
+void TmuxDriver::Resize(int width, int height) {
+    Tmux({"resize-window", "-t", kSession, "-x", std::to_string(width), "-y",
+          std::to_string(height)});
 }
 
 std::string TmuxDriver::Screen() const {

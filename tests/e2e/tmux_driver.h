@@ -55,6 +55,8 @@ class TmuxDriver {
     // A press and release of a mouse button at a screen cell (1-based), as the terminal
     // reports it in the SGR mouse protocol.
     void Click(int column, int row, Button button = Button::Left);
+    // The terminal changes its size, as when the user resizes its window.
+    void Resize(int width, int height);
 
     // The screen as plain text, one line per row (UTF-8).
     std::string Screen() const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/dialog_kinds.h"
 #include "platform/cp437.h"
@@ -90,6 +91,85 @@ TEST(CalculateByKind, RunsTheKindsStepsAndRewritesItsFiles) {
         EXPECT_NE(test::ReadBytes("ergebnis.txt").find(Utf8ToCp437(c.reportLine) + "\r\n"),
                   std::string::npos);
         EXPECT_EQ(std::filesystem::exists("datblatt.txt"), c.dataSheet);
+    }
+}
+
+// The files keep the last report that matches its inputs: a refused calculation has no
+// result, and a report of its inputs beside the old result would be wrong.
+TEST(CalculateByKind, ARefusedCalculationLeavesTheReportAndTheDataSheetAsTheyWere) {
+    struct Case {
+        const char* name;
+        int kind;
+        std::function<void(CalcData&)> refuse;
+    };
+    const Case cases[] = {
+        {"not a number", 6, [](CalcData& d) { d.vfg.distance.CableLength = "1,5"; }},
+        {"negative power", 6, [](CalcData& d) { d.vfg.distance.TransmitterPower = "-5"; }},
+        {"beyond the number range", 6,
+         [](CalcData& d) {
+             d.vfg.distance.TransmitterPower = "1e38";
+             d.vfg.distance.AntennaGain = "100";
+         }},
+        {"not a number", 9, [](CalcData& d) { d.vfg.maxPower.Distance = "3m"; }},
+        {"beyond the number range", 9, [](CalcData& d) { d.vfg.maxPower.ExtraLoss = "1e30"; }},
+        {"not a number", 3, [](CalcData& d) { d.din.field.Distance = "5 m"; }},
+        {"missing input", 1, [](CalcData& d) { d.din.distance.Frequency = ""; }},
+        {"impossible input", 2, [](CalcData& d) { d.din.distanceEg.TransmitterPower = "-1"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.name);
+        test::TempWorkDir dir;
+        CalcData data = ExampleData();
+        test::RecordingMessages messages;
+        TransferLog log;
+        Calculate(c.kind, data, log.transfer(), messages);
+        const std::string report = test::ReadBytes("ergebnis.txt");
+        const std::string sheet = test::ReadBytes("datblatt.txt");
+        const SheetDistances rows = data.sheet;
+        ASSERT_FALSE(report.empty());
+
+        c.refuse(data);
+        Calculate(c.kind, data, log.transfer(), messages);
+        EXPECT_FALSE(messages.shown.empty());
+        EXPECT_EQ(log.events, (std::vector<std::string>{"get", "set", "get", "set"}));
+        EXPECT_EQ(test::ReadBytes("ergebnis.txt"), report);
+        EXPECT_EQ(test::ReadBytes("datblatt.txt"), sheet);
+        EXPECT_EQ(data.sheet.SheetDistance61, rows.SheetDistance61);
+    }
+}
+
+// A band without a limit for the protection kind has no result: the report shows the
+// dash, neither 0.00 nor what an earlier calculation left.
+TEST(CalculateByKind, ABandWithoutALimitReportsTheDash) {
+    struct Case {
+        const char* name;
+        int kind;
+        std::function<void(CalcData&)> change;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"persons", 6, [](CalcData& d) { d.limits.tables.E_PS[4] = 0; },
+         "     Errechneter Sicherheitsabstand / m: ------"},
+        {"pacemaker wearers below 50 MHz", 6,
+         [](CalcData& d) {
+             d.vfg.distance.Protection = 1;
+             d.vfg.distance.Mode = 4;
+         },
+         "     Errechneter Sicherheitsabstand / m: ------"},
+        {"persons", 9, [](CalcData& d) { d.limits.tables.E_PS[4] = 0; },
+         "     Senderleistung / W................: ------"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.name);
+        test::TempWorkDir dir;
+        CalcData data = ExampleData();  // E_HSM is 0 on every band
+        test::RecordingMessages messages;
+        TransferLog log;
+        Calculate(c.kind, data, log.transfer(), messages);
+        c.change(data);
+        Calculate(c.kind, data, log.transfer(), messages);
+        EXPECT_NE(test::ReadBytes("ergebnis.txt").find(Utf8ToCp437(c.line) + "\r\n"),
+                  std::string::npos);
     }
 }
 

@@ -234,11 +234,13 @@ TEST(CalculateDin, RefusesInputsTheFormulasCannotTake) {
          noPower},
         {1, [](DinRecords& r) { r.distance.AntennaGain = "-400"; }, "Gewinn der Antenne / dB",
          noPower},
-        // Values beyond the number range.
+        {1, [](DinRecords& r) { r.distance.TransmitterPower = "3e-39"; },
+         "Ausgangsleistung des Senders / W", noPower},
+        // Values beyond the number range; a product names its largest factor.
         {1, [](DinRecords& r) { r.distance.CableLoss = "-400"; }, "Dämpfung im Speisekabel / dB",
          range},
-        {1, [](DinRecords& r) { r.distance.TransmitterPower = "1e38"; }, "Gewinn der Antenne / dB",
-         range},
+        {1, [](DinRecords& r) { r.distance.TransmitterPower = "1e38"; },
+         "Ausgangsleistung des Senders / W", range},
         {2, [](DinRecords& r) { r.distanceEg.AntennaGain = "1e30"; }, "Gewinn der Antenne / dB",
          range},
         {2, [](DinRecords& r) { r.distanceEg.FieldStrength = "1e-37"; }, "Ersatzfeldstärke / V/m",
@@ -265,6 +267,13 @@ TEST(CalculateDin, RefusesInputsTheFormulasCannotTake) {
          range},
         {5, [](DinRecords& r) { r.maxPowerEg.AntennaGain = "-370"; }, "Gewinn der Antenne / dB",
          range},
+        // A high gain keeps Pmax in range; PS, about (Eg a)^2 / 30, is not.
+        {5,
+         [](DinRecords& r) {
+             r.maxPowerEg.FieldStrength = "1e20";
+             r.maxPowerEg.AntennaGain = "100";
+         },
+         "Ersatzfeldstärke / V/m", range},
     };
     static const char* const keys[] = {"", "P_10_1", "P_10_2", "P_10_3", "P_10_4", "P_10_5"};
     for (const Case& c : cases) {

@@ -333,7 +333,7 @@ TEST(VfgCalculations, RefuseOrSkipWhatTheFormulasCannotTake) {
                          q.AntennaPower, q.EIRP, q.Distance, q.FieldE, q.FieldH}) {
             EXPECT_TRUE(std::isfinite(v));
         }
-        for (const auto& line : VfgResultTextLines("T", q, 4, 0, "1.Jan. 2025")) {
+        for (const auto& line : VfgResultTextLines("T", c.kind, q, 4, 0, "1.Jan. 2025")) {
             EXPECT_EQ(line.find("nan"), std::string::npos) << line;
             EXPECT_EQ(line.find("inf"), std::string::npos) << line;
             EXPECT_EQ(line.find("-0.00"), std::string::npos) << line;

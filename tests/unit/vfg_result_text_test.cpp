@@ -73,8 +73,9 @@ TEST(VfgResultTextLines, ChoosesTheLimitLineByBandAndProtection) {
          "     Errechneter Sicherheitsabstand / m:   3.12"},
         {10, 1, 0, 29, "     HSM-Grenzwert in V/m..............:  ------",
          "     Errechneter Sicherheitsabstand / m: "},
+        // No limit for persons on the band: no distance either.
         {4, 0, 0, 26, "     Personenschutzgrenzwert in V/m....:  ",
-         "     Errechneter Sicherheitsabstand / m:   3.12"},
+         "     Errechneter Sicherheitsabstand / m: ------"},
     };
     VfgQuantities q;
     q.Distance = 3.124;
@@ -82,7 +83,8 @@ TEST(VfgResultTextLines, ChoosesTheLimitLineByBandAndProtection) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.limitLine);
         q.AppliedLimit = c.limit;
-        const auto lines = VfgResultTextLines("T", q, c.band, c.protection, " 7.März 2025");
+        const auto lines =
+            VfgResultTextLines("T", kVfgDistanceKind, q, c.band, c.protection, " 7.März 2025");
         ASSERT_EQ(lines.size(), c.lineCount);
         EXPECT_EQ(lines[16], c.limitLine);
         EXPECT_EQ(lines[20], "     EIRP / W..........................: 1234.50");
