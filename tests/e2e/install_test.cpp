@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <vector>
 
 #include "tmux_driver.h"
@@ -130,8 +130,16 @@ TEST_F(InstalledProgram, AnswersItsOptionsWithoutATerminal) {
         }
     }
     const std::string version = RunInstalled("--version", root_).out;
-    EXPECT_TRUE(std::regex_match(
-        version, std::regex("sora [0-9]+\\.[0-9]+\\.[0-9]+\nToolkit: FINAL CUT [0-9.]+\n")))
+    // "sora 1.0.0", then the toolkit's version.
+    const auto isVersion = [](const std::string& text) {
+        return !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos &&
+               std::count(text.begin(), text.end(), '.') == 2;
+    };
+    const std::size_t lineEnd = version.find('\n');
+    ASSERT_NE(lineEnd, std::string::npos) << version;
+    EXPECT_EQ(version.rfind("sora ", 0), 0u) << version;
+    EXPECT_TRUE(isVersion(version.substr(5, lineEnd - 5))) << version;
+    EXPECT_EQ(version.compare(lineEnd + 1, std::string::npos, "Toolkit: FINAL CUT 0.8.0\n"), 0)
         << version;
 }
 
