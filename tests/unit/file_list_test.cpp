@@ -82,16 +82,17 @@ TEST(ListDirectory, ListsDirectoriesFirstThenTheMatchingFilesByNameWithCaseIgnor
     }
 }
 
-TEST(ListDirectory, GivesSizeAndTimeOfEachEntryAndNoParentAtTheRoot) {
+TEST(ListDirectory, GivesSizeAndTimeOfAnEntryAndNoParentAtTheRoot) {
     test::TempWorkDir dir;
     test::WriteBytes("daten.txt", std::string(1234, 'x'));
     const timespec times[2] = {{0, UTIME_OMIT}, {1'800'000'000, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, "daten.txt", times, 0), 0);
 
-    const DirectoryListing listing = ListDirectory(dir.path().string(), "*.txt");
+    DirectoryListing listing = ListDirectory(dir.path().string(), "*.txt");
     ASSERT_EQ(listing.entries.size(), 2u);
     EXPECT_TRUE(listing.entries[0].directory);
-    const FileEntry& file = listing.entries[1];
+    FileEntry& file = listing.entries[1];
+    ReadEntryDetails(dir.path().string(), file);
     EXPECT_EQ(file.name, "daten.txt");
     EXPECT_FALSE(file.directory);
     EXPECT_EQ(file.size, 1234u);

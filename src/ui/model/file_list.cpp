@@ -118,12 +118,39 @@ bool MatchPattern(const std::u32string& pattern, const std::u32string& name) {
 
 bool IsHidden(std::string_view name) { return !name.empty() && name.front() == '.'; }
 
-bool ShowsHidden(std::string_view wildcard) {
-    for (const std::string_view pattern : Patterns(wildcard)) {
-        if (IsHidden(pattern)) return true;
+// The patterns of a wildcard, folded once for all the names of a directory.
+class CompiledWildcard {
+  public:
+    explicit CompiledWildcard(std::string_view wildcard) {
+        for (const std::string_view pattern : Patterns(wildcard)) {
+            if (IsHidden(pattern)) showsHidden_ = true;
+            patterns_.push_back({pattern == "*.*", IsHidden(pattern), Folded(pattern)});
+        }
     }
-    return false;
-}
+
+    bool ShowsHidden() const { return showsHidden_; }
+
+    bool Matches(std::string_view name) const {
+        const bool hidden = IsHidden(name);
+        std::u32string folded;
+        for (const Pattern& pattern : patterns_) {
+            if (hidden && !pattern.hidden) continue;
+            if (pattern.everything) return true;
+            if (folded.empty()) folded = Folded(name);
+            if (MatchPattern(pattern.folded, folded)) return true;
+        }
+        return false;
+    }
+
+  private:
+    struct Pattern {
+        bool everything;  // "*.*"
+        bool hidden;      // starts with "."
+        std::u32string folded;
+    };
+    std::vector<Pattern> patterns_;
+    bool showsHidden_ = false;
+};
 
 struct DirCloser {
     void operator()(DIR* dir) const { ::closedir(dir); }
@@ -150,12 +177,16 @@ void SortByName(std::vector<FileEntry>& entries) {
     entries = std::move(sorted);
 }
 
-FileEntry EntryOf(std::string name, const struct stat& info) {
-    FileEntry entry;
-    entry.name = std::move(name);
-    entry.directory = S_ISDIR(info.st_mode);
+void SetDetails(FileEntry& entry, const struct stat& info) {
+    entry.detailsRead = true;
     entry.size = entry.directory ? 0 : static_cast<std::uint64_t>(info.st_size);
     entry.modified = static_cast<std::int64_t>(info.st_mtime);
+}
+
+FileEntry EntryOf(std::string name, bool directory) {
+    FileEntry entry;
+    entry.name = std::move(name);
+    entry.directory = directory;
     return entry;
 }
 
@@ -176,12 +207,17 @@ bool NameLess(std::string_view a, std::string_view b) {
 }
 
 bool MatchesWildcard(std::string_view name, std::string_view wildcard) {
-    const std::u32string folded = Folded(name);
-    for (const std::string_view pattern : Patterns(wildcard)) {
-        if (IsHidden(name) && !IsHidden(pattern)) continue;
-        if (pattern == "*.*" || MatchPattern(Folded(pattern), folded)) return true;
+    return CompiledWildcard(wildcard).Matches(name);
+}
+
+void ReadEntryDetails(const std::string& directory, FileEntry& entry) {
+    if (entry.detailsRead) return;
+    entry.detailsRead = true;
+    const std::string path = directory == "/" ? "/" + entry.name : directory + "/" + entry.name;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 || ::lstat(path.c_str(), &info) == 0) {
+        SetDetails(entry, info);
     }
-    return false;
 }
 
 DirectoryListing ListDirectory(const std::string& directory, std::string_view wildcard) {
@@ -192,7 +228,7 @@ DirectoryListing ListDirectory(const std::string& directory, std::string_view wi
         return listing;
     }
     const int fd = ::dirfd(dir.get());
-    const bool showHidden = ShowsHidden(wildcard);
+    const CompiledWildcard filter(wildcard);
     std::vector<FileEntry> directories;
     std::vector<FileEntry> files;
     for (;;) {
@@ -207,32 +243,29 @@ DirectoryListing ListDirectory(const std::string& directory, std::string_view wi
         }
         const std::string_view name = item->d_name;
         if (name == "." || name == "..") continue;
-        // The entry's type from the directory saves a status call for the files the
-        // wildcard leaves out; links and unknown types need the status.
-        const bool knownFile = item->d_type == DT_REG;
-        const bool knownDirectory = item->d_type == DT_DIR;
-        if (knownFile && !MatchesWildcard(name, wildcard)) continue;
-        if (knownDirectory && IsHidden(name) && !showHidden) continue;
+        // The type the directory gives saves a status call per entry; links and file
+        // systems that do not give it need one.
+        bool isDirectory = item->d_type == DT_DIR;
+        const bool typeKnown = isDirectory || item->d_type == DT_REG;
         struct stat info {};
-        if (::fstatat(fd, item->d_name, &info, 0) != 0 &&
-            ::fstatat(fd, item->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
-            continue;  // gone since it was read
+        if (!typeKnown) {
+            if (::fstatat(fd, item->d_name, &info, 0) != 0 &&
+                ::fstatat(fd, item->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+                continue;  // gone since it was read
+            }
+            isDirectory = S_ISDIR(info.st_mode);
         }
-        if (S_ISDIR(info.st_mode)) {
-            if (IsHidden(name) && !showHidden) continue;
-            directories.push_back(EntryOf(std::string(name), info));
-        } else {
-            if (!knownFile && !MatchesWildcard(name, wildcard)) continue;
-            files.push_back(EntryOf(std::string(name), info));
+        if (isDirectory ? IsHidden(name) && !filter.ShowsHidden() : !filter.Matches(name)) {
+            continue;
         }
+        FileEntry entry = EntryOf(std::string(name), isDirectory);
+        if (!typeKnown) SetDetails(entry, info);
+        (isDirectory ? directories : files).push_back(std::move(entry));
     }
     SortByName(directories);
     SortByName(files);
 
-    if (directory != "/") {
-        struct stat parent {};
-        if (::fstatat(fd, "..", &parent, 0) == 0) listing.entries.push_back(EntryOf("..", parent));
-    }
+    if (directory != "/") listing.entries.push_back(EntryOf("..", true));
     listing.entries.reserve(listing.entries.size() + directories.size() + files.size());
     std::move(directories.begin(), directories.end(), std::back_inserter(listing.entries));
     std::move(files.begin(), files.end(), std::back_inserter(listing.entries));

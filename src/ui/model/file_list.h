@@ -2,8 +2,10 @@
 // The contents of a directory as the file dialog lists them: its subdirectories first
 // (".." leading, except at "/"), then the files that match the wildcard, each group in
 // name order with case ignored. Names that start with "." are hidden unless the wildcard
-// starts with ".". The directory is read once per call; nothing is read per entry but
-// the status of the entries listed.
+// starts with ".". The directory is read once per call. Sizes and times are read only
+// where the directory does not tell an entry's type, and otherwise when an entry is
+// shown (ReadEntryDetails): a directory of a hundred thousand files, or one on a slow
+// network drive, lists without a status call per file.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@ namespace sora::ui {
 struct FileEntry {
     std::string name;  // as stored in the directory, not necessarily UTF-8
     bool directory = false;
+    bool detailsRead = false;   // size and modified are known
     std::uint64_t size = 0;     // bytes
     std::int64_t modified = 0;  // seconds since 1970-01-01 UTC
 };
@@ -33,6 +36,10 @@ bool MatchesWildcard(std::string_view name, std::string_view wildcard);
 
 // directory: an absolute path.
 DirectoryListing ListDirectory(const std::string& directory, std::string_view wildcard);
+
+// Reads the size and time of an entry of the directory unless they are known; an entry
+// that has gone meanwhile keeps size and time 0.
+void ReadEntryDetails(const std::string& directory, FileEntry& entry);
 
 // Case-blind name order, the order of the listing: letters compared without case (also
 // the accented Latin ones), ties broken by the bytes.
