@@ -92,11 +92,18 @@ TEST(ListDirectory, GivesSizeAndTimeOfAnEntryAndNoParentAtTheRoot) {
     ASSERT_EQ(listing.entries.size(), 2u);
     EXPECT_TRUE(listing.entries[0].directory);
     FileEntry& file = listing.entries[1];
-    ReadEntryDetails(dir.path().string(), file);
+    EXPECT_EQ(file.details, EntryDetails::Unread);
+    EXPECT_TRUE(ReadEntryDetails(dir.path().string(), file));
     EXPECT_EQ(file.name, "daten.txt");
     EXPECT_FALSE(file.directory);
     EXPECT_EQ(file.size, 1234u);
     EXPECT_EQ(file.modified, 1'800'000'000);
+    // An entry gone since the listing has none.
+    test::WriteBytes("weg.txt", "");
+    listing = ListDirectory(dir.path().string(), "weg.txt");
+    ASSERT_EQ(listing.entries.size(), 2u);
+    fs::remove("weg.txt");
+    EXPECT_FALSE(ReadEntryDetails(dir.path().string(), listing.entries[1]));
 
     const DirectoryListing root = ListDirectory("/", "*.*");
     ASSERT_FALSE(root.entries.empty());

@@ -178,7 +178,7 @@ void SortByName(std::vector<FileEntry>& entries) {
 }
 
 void SetDetails(FileEntry& entry, const struct stat& info) {
-    entry.detailsRead = true;
+    entry.details = EntryDetails::Known;
     entry.size = entry.directory ? 0 : static_cast<std::uint64_t>(info.st_size);
     entry.modified = static_cast<std::int64_t>(info.st_mtime);
 }
@@ -210,14 +210,16 @@ bool MatchesWildcard(std::string_view name, std::string_view wildcard) {
     return CompiledWildcard(wildcard).Matches(name);
 }
 
-void ReadEntryDetails(const std::string& directory, FileEntry& entry) {
-    if (entry.detailsRead) return;
-    entry.detailsRead = true;
-    const std::string path = directory == "/" ? "/" + entry.name : directory + "/" + entry.name;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 || ::lstat(path.c_str(), &info) == 0) {
-        SetDetails(entry, info);
+bool ReadEntryDetails(const std::string& directory, FileEntry& entry) {
+    if (entry.details == EntryDetails::Unread) {
+        entry.details = EntryDetails::Unavailable;
+        const std::string path = directory == "/" ? "/" + entry.name : directory + "/" + entry.name;
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0 || ::lstat(path.c_str(), &info) == 0) {
+            SetDetails(entry, info);
+        }
     }
+    return entry.details == EntryDetails::Known;
 }
 
 DirectoryListing ListDirectory(const std::string& directory, std::string_view wildcard) {

@@ -13,12 +13,14 @@
 
 namespace sora::ui {
 
+enum class EntryDetails : std::uint8_t { Unread, Known, Unavailable };
+
 struct FileEntry {
     std::string name;  // as stored in the directory, not necessarily UTF-8
     bool directory = false;
-    bool detailsRead = false;   // size and modified are known
-    std::uint64_t size = 0;     // bytes
-    std::int64_t modified = 0;  // seconds since 1970-01-01 UTC
+    EntryDetails details = EntryDetails::Unread;  // of size and modified
+    std::uint64_t size = 0;                       // bytes
+    std::int64_t modified = 0;                    // seconds since 1970-01-01 UTC
 };
 
 struct DirectoryListing {
@@ -37,9 +39,9 @@ bool MatchesWildcard(std::string_view name, std::string_view wildcard);
 // directory: an absolute path.
 DirectoryListing ListDirectory(const std::string& directory, std::string_view wildcard);
 
-// Reads the size and time of an entry of the directory unless they are known; an entry
-// that has gone meanwhile keeps size and time 0.
-void ReadEntryDetails(const std::string& directory, FileEntry& entry);
+// Reads the size and time of an entry of the directory once; false when they cannot be
+// had (the entry has gone, or the directory may be read but not searched).
+bool ReadEntryDetails(const std::string& directory, FileEntry& entry);
 
 // Case-blind name order, the order of the listing: letters compared without case (also
 // the accented Latin ones), ties broken by the bytes.
