@@ -54,9 +54,9 @@ TEST(InterpretFileInput, TellsWildcardsDirectoriesAndFileNamesApart) {
 
 TEST(InterpretFileInput, LeavesTildeAloneWithoutAHomeDirectory) {
     const FileInput input =
-        InterpretFileInput("~/x", "/tmp", "", [](const std::string&) { return false; });
+        InterpretFileInput("~/x", "/daten", "", [](const std::string&) { return false; });
     EXPECT_EQ(input.kind, FileInputKind::File);
-    EXPECT_EQ(input.fullName, "/tmp/~/x");
+    EXPECT_EQ(input.fullName, "/daten/~/x");
 }
 
 }  // namespace
