@@ -62,7 +62,11 @@ void InputLine::onKeyPress(finalcut::FKeyEvent* event) {
     const bool deleting = IsDeletingKey(key);
     // A full line edit accepts every key it does not know; Enter belongs to the dialog.
     if (!typed && !deleting && !IsCursorKey(key)) {
-        event->ignore();
+        if (unusedKey_ && unusedKey_(key)) {
+            event->accept();
+        } else {
+            event->ignore();
+        }
         return;
     }
     if (selectedAll_) {

@@ -10,6 +10,7 @@
 // or a mouse click ends the selection.
 #include <final/final.h>
 
+#include <functional>
 #include <string>
 
 #include "ui/controls/data_binding.h"
@@ -29,6 +30,12 @@ class InputLine final : public Guarded<finalcut::FLineEdit>,
 
     bool HasSelectedAll() const { return selectedAll_; }
 
+    // Keys the line has no use for go to handler first; true takes the key (the file
+    // dialog opens its history with Down, which would otherwise move the focus on).
+    void OnUnusedKey(std::function<bool(finalcut::FKey)> handler) {
+        unusedKey_ = std::move(handler);
+    }
+
     void onKeyPress(finalcut::FKeyEvent* event) override;
     void onMouseDown(finalcut::FMouseEvent* event) override;
     void onFocusIn(finalcut::FFocusEvent* event) override;
@@ -40,6 +47,7 @@ class InputLine final : public Guarded<finalcut::FLineEdit>,
     void Deselect();
 
     std::size_t maxLength_;
+    std::function<bool(finalcut::FKey)> unusedKey_;
     bool selectedAll_ = false;
 };
 
