@@ -69,6 +69,12 @@ class CalcApp : public ui::Application {
     DialogStatus ShowDialogStatusLine() { return DialogStatus(*this); }
     ui::Application::StatusLineScope ShowHelpStatusLine();
 
+    // The input history list of the file dialog.
+    static constexpr int kFileHistory = 11;
+    // The file dialog in save mode, starting from current (a full name, or empty); nothing
+    // when the user cancelled.
+    std::optional<std::string> AskSaveName(const std::string& current);
+
     // The clock in the last 9 columns of the top row.
     void AddClock();
 

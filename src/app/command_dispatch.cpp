@@ -11,8 +11,10 @@
 #include "report/report_files.h"
 #include "ui/command_shell.h"
 #include "ui/desktop_window.h"
+#include "ui/file_dialog.h"
 #include "ui/gadgets/gadgets.h"
 #include "ui/message_box.h"
+#include "ui/model/input_history.h"
 #include "ui/screen_lines.h"
 #include "ui/wait_window.h"
 #include "vfg30697/ui/limits_box.h"
@@ -188,8 +190,19 @@ void CalcApp::NewEditorFile() {
 void CalcApp::OpenFileDialog(const std::string& wildcard) {
     ++windowCounter_;
     fileName_ = wildcard;
-    // Joins with the file dialog: "Datei öffnen" on FileName, then an editor window on the
-    // chosen file (help context 83); FileName goes to input history list 11.
+    const auto chosen = ui::RunFileDialog(*this, ui::FileDialogMode::Open, fileName_,
+                                          ui::ProgramInputHistory().Entries(kFileHistory));
+    if (chosen) {
+        fileName_ = *chosen;
+        editors_.Open(*this, fileName_, windowCounter_, hcOpenedFileWindow);
+    }
+    // After a cancel, that is the wildcard.
+    ui::ProgramInputHistory().Add(kFileHistory, fileName_);
+}
+
+std::optional<std::string> CalcApp::AskSaveName(const std::string& current) {
+    return ui::RunFileDialog(*this, ui::FileDialogMode::Save, current.empty() ? "*.*" : current,
+                             ui::ProgramInputHistory().Entries(kFileHistory));
 }
 
 void CalcApp::ShowClipboard() { editors_.ShowClipboard(*this); }

@@ -64,6 +64,9 @@ void RunOnScreen(int argc, char* argv[], CalcData& data, ui::ResourceFile& resou
     HelpService help(ProgramPath());
     ui::EditorWindows editors;
     CalcApp app(framework, resources, data, help, printer, editors, TheSystemClock());
+    // "Speichern als" and the first save of a new text ask with the file dialog.
+    editors.SetSaveNameAsker(
+        [&app](const std::string& current) { return app.AskSaveName(current); });
     ResetAllDialogs(data);
     app.AddClock();
     editors.CreateClipboard(app, hcClipboardWindow);

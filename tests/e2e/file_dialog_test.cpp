@@ -46,5 +46,26 @@ TEST_F(FileDialogTest, OpensAFileFromASubdirectoryAfterRefusingAMissingOne) {
     EXPECT_NE(driver_.Screen().find(directory + "/texte/notiz.txt"), std::string::npos);
 }
 
+TEST_F(FileDialogTest, OpensATypedNameAndACancelledDialogStillTakesAWindowNumber) {
+    std::ofstream(driver_.WorkDir() / "brief.txt") << "Lieber OM,\n";
+    // Window 1 by a typed name.
+    driver_.SendKey("F7");
+    ASSERT_TRUE(driver_.WaitFor("Datei öffnen")) << driver_.Screen();
+    driver_.Type("brief.txt");
+    driver_.SendKey("Enter");
+    ASSERT_TRUE(driver_.WaitFor("Lieber OM,")) << driver_.Screen();
+    // Number 2 goes to the cancelled dialog, so the result text is window 3.
+    driver_.SendKey("F7");
+    ASSERT_TRUE(driver_.WaitFor("Datei öffnen")) << driver_.Screen();
+    driver_.SendKey("Escape");
+    ASSERT_TRUE(driver_.WaitUntilGone("Datei öffnen")) << driver_.Screen();
+    driver_.SendKeys({"M-e", "e"});
+    EXPECT_TRUE(driver_.WaitUntil([this](const std::string&) {
+        const std::string title = driver_.Line(2);
+        return title.find("ergebnis.txt") != std::string::npos &&
+               title.compare(title.size() - 2, 2, " 3") == 0;
+    })) << driver_.Screen();
+}
+
 }  // namespace
 }  // namespace sora::e2e
