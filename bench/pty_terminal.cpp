@@ -13,28 +13,10 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/utf8.h"
+
 namespace sora::bench {
-namespace {
-
-void AppendUtf8(std::string& out, std::uint32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 PtyTerminal::PtyTerminal(int rows, int columns) : rows_(rows), columns_(columns) {
     vterm_ = vterm_new(rows, columns);
@@ -140,7 +122,7 @@ std::string PtyTerminal::Screen() const {
                 line.push_back(' ');
             } else {
                 for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
-                    AppendUtf8(line, cell.chars[i]);
+                    AppendUtf8(line, static_cast<char32_t>(cell.chars[i]));
                 }
             }
             column += cell.width > 0 ? cell.width : 1;

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "platform/atomic_file.h"
+#include "platform/file_descriptor.h"
 #include "platform/program_path.h"
 
 namespace sora {
@@ -23,26 +24,6 @@ enum class CopyOutcome { Copied, Kept, NotShipped, Failed };
 struct CopyResult {
     CopyOutcome outcome;
     int error = 0;
-};
-
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd_; }
-    // Closes now, for the error a delayed write may report only here.
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-  private:
-    int fd_;
 };
 
 // Returns 0 or the errno of the failed read or write.

@@ -12,6 +12,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/cp437.h"
+#include "platform/file_descriptor.h"
 #include "platform/utf8.h"
 
 namespace sora::ui {
@@ -41,20 +42,6 @@ FileSaveResult SaveFailure(const std::string& path, const std::string& reason) {
     result.message = {"Die Datei " + VisibleName(path) + " kann nicht gespeichert werden:", reason};
     return result;
 }
-
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 std::size_t FirstHighByte(const char* data, std::size_t size) {
     std::size_t pos = 0;
@@ -264,7 +251,7 @@ FileLoadResult LoadTextFile(const std::string& path, TextBuffer& buffer,
     buffer.Clear();
     // Non-blocking, so that opening a pipe does not wait for a writer.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (file.get() < 0) {
+    if (file.Get() < 0) {
         if (errno == ENOENT) {
             FileLoadResult result;
             result.ok = result.isNew = true;
@@ -273,7 +260,7 @@ FileLoadResult LoadTextFile(const std::string& path, TextBuffer& buffer,
         return LoadFailure(path, FileErrorText(errno));
     }
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0) return LoadFailure(path, FileErrorText(errno));
+    if (::fstat(file.Get(), &info) != 0) return LoadFailure(path, FileErrorText(errno));
     if (!S_ISREG(info.st_mode)) return LoadFailure(path, "keine gewöhnliche Datei");
     const auto size = static_cast<std::uint64_t>(info.st_size);
     const std::string tooLarge = "zu groß für den freien Arbeitsspeicher";
@@ -289,7 +276,7 @@ FileLoadResult LoadTextFile(const std::string& path, TextBuffer& buffer,
     std::size_t filled = 0;
     while (filled < size) {
         const ssize_t got =
-            ::read(file.get(), data + filled, static_cast<std::size_t>(size) - filled);
+            ::read(file.Get(), data + filled, static_cast<std::size_t>(size) - filled);
         if (got < 0) {
             if (errno == EINTR) continue;
             const int error = errno;
