@@ -16,7 +16,6 @@
 #include "platform/utf8.h"
 
 namespace sora::bench {
-namespace {}  // namespace
 
 PtyTerminal::PtyTerminal(int rows, int columns) : rows_(rows), columns_(columns) {
     vterm_ = vterm_new(rows, columns);
