@@ -13,7 +13,7 @@ TEST(FieldView, NeverHidesTextWithoutAMark) {
         std::size_t cursor;
         bool focused;
         std::size_t previousFirst;
-        const char* cells;  // a line 9 columns wide
+        const char* cells;         // a line 9 columns wide
         std::size_t cursorColumn;  // 0: not checked (no focus)
     };
     const Case cases[] = {

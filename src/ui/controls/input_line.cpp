@@ -1,5 +1,6 @@
 #include "ui/controls/input_line.h"
 
+#include "ui/model/field_view.h"
 #include "ui/text.h"
 
 namespace sora::ui {
@@ -74,11 +75,23 @@ void InputLine::onKeyPress(finalcut::FKeyEvent* event) {
         }
     }
     finalcut::FLineEdit::onKeyPress(event);
+    // The toolkit has drawn the line its own way.
+    if (event->isAccepted()) redraw();
 }
 
 void InputLine::onMouseDown(finalcut::FMouseEvent* event) {
     Deselect();
     finalcut::FLineEdit::onMouseDown(event);
+    if (event->getButton() != finalcut::MouseButton::Left || !hasFocus()) return;
+    // The toolkit places the cursor by its own view of the text; ours may differ.
+    const std::size_t length = getText().getLength();
+    const FieldView view = LayoutField(length, getCursorPosition(), getWidth(), true, firstShown_);
+    const int textColumn = view.hiddenLeft ? 2 : 1;
+    const int clicked = event->getX() - textColumn;
+    const std::size_t cursor =
+        clicked <= 0 ? view.first : std::min(length, view.first + std::size_t(clicked));
+    setCursorPosition(cursor + 1);
+    redraw();
 }
 
 void InputLine::onFocusIn(finalcut::FFocusEvent* event) {
@@ -90,6 +103,25 @@ void InputLine::onFocusIn(finalcut::FFocusEvent* event) {
 void InputLine::onFocusOut(finalcut::FFocusEvent* event) {
     selectedAll_ = false;
     finalcut::FLineEdit::onFocusOut(event);
+}
+
+void InputLine::draw() {
+    const std::string utf8 = ToUtf8(getText());
+    const bool focused = hasFocus();
+    const FieldView view =
+        LayoutField(getText().getLength(), getCursorPosition(), getWidth(), focused, firstShown_);
+    if (focused) firstShown_ = view.first;
+    const auto output = finalcut::FVTerm::getFOutput();
+    if (output && output->isMonochron()) setReverse(true);
+    setColor();
+    print() << finalcut::FPoint{1, 1} << ToFString(FieldCells(utf8, view, getWidth()));
+    if (output && output->isMonochron()) setReverse(false);
+    if (focused && !isReadOnly()) {
+        setVisibleCursor();
+        setCursorPos(finalcut::FPoint{int(view.cursorColumn), 1});
+    } else {
+        unsetVisibleCursor();
+    }
 }
 
 void InputLine::resetColors() {
