@@ -4,7 +4,9 @@
 #include <exception>
 
 #include "platform/shutdown_signal.h"
+#include "ui/classic_theme.h"
 #include "ui/desktop_window.h"
+#include "ui/event_loop.h"
 #include "ui/global_key.h"
 #include "ui/help_context.h"
 #include "ui/key_codes.h"
@@ -68,6 +70,8 @@ Application::Application(finalcut::FApplication& framework)
     // The terminal is set up before any text is made for it: what it can show depends on
     // its encoding.
     framework.initTerminal();
+    InstallClassicTheme();
+    if (auto* loop = dynamic_cast<EventLoop*>(&framework)) loop->PaintDesktop();
     // After the toolkit's own handlers, which would end the program without its clean-up.
     InstallShutdownSignals();
     ExtendKeyMap();

@@ -1,5 +1,6 @@
 #include "ui/event_loop.h"
 
+#include "ui/classic_theme.h"
 #include "ui/guarded.h"
 #include "ui/key_dispatch.h"
 
@@ -8,6 +9,16 @@ namespace sora::ui {
 void EventLoop::processExternalUserEvent() {
     finalcut::FApplication::processExternalUserEvent();
     if (HasHeldKeys()) RunGuarded([] { DeliverHeldKeys(); });
+}
+
+void EventLoop::draw() { PaintDesktop(); }
+
+void EventLoop::PaintDesktop() {
+    // The toolkit clears the desktop once, when the first widget is shown.
+    initDesktop();
+    const auto& colors = getColorTheme();
+    setColor(colors->term_fg, colors->term_bg);
+    clearArea(getVirtualDesktop(), kDesktopPattern);
 }
 
 }  // namespace sora::ui
