@@ -67,6 +67,9 @@ void ArrangeWindows(const std::vector<finalcut::FDialog*>& windows,
 
 Application::Application(finalcut::FApplication& framework)
     : Guarded<finalcut::FWidget>(&framework) {
+    // The toolkit would ask the terminal for its font and title, which the program never
+    // uses, and wait up to 300 ms for answers that tmux, screen and many terminals never send.
+    finalcut::FStartOptions::getInstance().terminal_data_request = false;
     // The terminal is set up before any text is made for it: what it can show depends on
     // its encoding.
     framework.initTerminal();

@@ -9,6 +9,7 @@ namespace sora::ui {
 void EventLoop::processExternalUserEvent() {
     finalcut::FApplication::processExternalUserEvent();
     if (HasHeldKeys()) RunGuarded([] { DeliverHeldKeys(); });
+    AdjustInputWait();
 }
 
 void EventLoop::draw() { PaintDesktop(); }
