@@ -1,6 +1,7 @@
 // Start-up and memory of the whole program in a terminal: the time from the process
 // start to the first complete screen (the about box drawn, with menu bar and status line),
 // as the median of repeated runs in tmux, and the resident memory once it idles.
+// Arguments: the number of runs (default 11), the program (default the one built here).
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,9 +37,9 @@ bool ScreenComplete(const std::string& screen) {
 }
 
 // A wrapper that notes the time in the working directory just before it runs the program.
-std::filesystem::path WriteWrapper(const std::filesystem::path& dir) {
+std::filesystem::path WriteWrapper(const std::filesystem::path& dir, const std::string& binary) {
     const auto path = dir / "start.sh";
-    std::ofstream(path) << "#!/bin/sh\ndate +%s%N > start.ns\nexec '" << SORA_BINARY << "'\n";
+    std::ofstream(path) << "#!/bin/sh\ndate +%s%N > start.ns\nexec '" << binary << "'\n";
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     return path;
 }
@@ -81,7 +82,8 @@ int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
     std::string dir = (std::filesystem::temp_directory_path() / "sora-bench-XXXXXX").string();
     if (::mkdtemp(dir.data()) == nullptr) return 1;
-    const auto wrapper = WriteWrapper(dir);
+    // A second argument measures another build of the program (an older one, say).
+    const auto wrapper = WriteWrapper(dir, argc > 2 ? argv[2] : SORA_BINARY);
     std::vector<double> times;
     std::vector<long> rss;
     for (int i = 0; i < runs; ++i) {
