@@ -130,7 +130,12 @@ void TmuxDriver::Start() {
     // as soon as the test process is gone, also when it was killed.
     const std::string watchdog = "(while kill -0 " + std::to_string(::getpid()) +
                                  " 2>/dev/null; do sleep 1; done; kill -TERM 0) &";
-    const std::string command = watchdog + " cd " + ShellQuote(workDir_.string()) + " && " +
+    // tmux sets TERM in the pane itself, whatever the session's environment says.
+    std::string term;
+    if (const auto it = options_.environment.find("TERM"); it != options_.environment.end()) {
+        term = "TERM=" + ShellQuote(it->second) + " ";
+    }
+    const std::string command = watchdog + " cd " + ShellQuote(workDir_.string()) + " && " + term +
                                 ShellQuote(options_.binary) + "; echo EXIT=$?; wait";
     std::vector<std::string> arguments = {"new-session", "-d", "-s", kSession};
     for (const auto& size : {std::make_pair("-x", options_.width), {"-y", options_.height}}) {
