@@ -1,7 +1,8 @@
 // Start-up and memory of the whole program in a terminal: the time from the process
 // start to the first complete screen (the about box drawn, with menu bar and status line),
 // as the median of repeated runs in tmux, and the resident memory once it idles.
-// Arguments: the number of runs (default 11), the program (default the one built here).
+// Arguments: the number of runs (default 11), the program (default the one built here), the
+// TERM it runs with (default tmux's own).
 #include <unistd.h>
 
 #include <algorithm>
@@ -57,8 +58,9 @@ long ResidentKb(int pid) {
     return 0;
 }
 
-bool MeasureOnce(const std::filesystem::path& wrapper, Run& run) {
+bool MeasureOnce(const std::filesystem::path& wrapper, const char* term, Run& run) {
     DriverOptions options;
+    if (term != nullptr) options.environment["TERM"] = term;
     options.binary = wrapper.string();
     TmuxDriver driver(options);
     driver.Start();
@@ -88,7 +90,7 @@ int main(int argc, char* argv[]) {
     std::vector<long> rss;
     for (int i = 0; i < runs; ++i) {
         Run run;
-        const bool measured = MeasureOnce(wrapper, run);
+        const bool measured = MeasureOnce(wrapper, argc > 3 ? argv[3] : nullptr, run);
         if (!measured) {
             std::fprintf(stderr, "run %d failed\n", i + 1);
             std::filesystem::remove_all(dir);
