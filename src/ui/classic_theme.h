@@ -10,7 +10,7 @@
 namespace sora::ui {
 
 // The desktop's fill character.
-inline constexpr wchar_t kDesktopPattern = L'\u2591';  // ░
+inline constexpr char32_t kDesktopPattern = U'\u2591';  // ░
 
 class ClassicTheme final : public finalcut::FWidgetColors {
   public:

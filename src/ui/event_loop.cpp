@@ -3,6 +3,7 @@
 #include "ui/classic_theme.h"
 #include "ui/guarded.h"
 #include "ui/key_dispatch.h"
+#include "ui/text.h"
 
 namespace sora::ui {
 
@@ -19,7 +20,8 @@ void EventLoop::PaintDesktop() {
     initDesktop();
     const auto& colors = getColorTheme();
     setColor(colors->term_fg, colors->term_bg);
-    clearArea(getVirtualDesktop(), kDesktopPattern);
+    // A terminal without UTF-8 gets the look-alike it can show.
+    clearArea(getVirtualDesktop(), ToScreenChar(kDesktopPattern));
 }
 
 }  // namespace sora::ui
