@@ -26,10 +26,12 @@ ClockView::ClockView(finalcut::FWidget* menuBar, const Clock& clock)
     : Guarded<finalcut::FWindow>(menuBar->getParentWidget()),
       clock_(clock),
       gap_(new MenuBarGap(menuBar)) {
-    // On the top row, outside the desktop; never a window to activate.
+    // On the top row, outside the desktop. It stays the bottom window: when a menu closes,
+    // the toolkit activates the top-most window that is not the menu bar, and that must be
+    // a dialog, never the clock.
     ignorePadding();
     unsetFocusable();
-    setAlwaysOnTop();
+    lowerWindow();
     PlaceAtTheRight();
     Update();
 }
