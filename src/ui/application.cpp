@@ -351,6 +351,14 @@ std::vector<finalcut::FDialog*> Application::DesktopWindows() const {
 }
 
 finalcut::FDialog* Application::ActiveDesktopWindow() const {
+    // An open menu is the toolkit's active window; the window commands it offers act on
+    // the front-most window beneath it.
+    if (const auto* menu = getActiveWindow(); menu != nullptr && menu->isMenuWidget()) {
+        for (finalcut::FDialog* window : DesktopWindows()) {
+            if (window->isShown()) return window;
+        }
+        return nullptr;
+    }
     auto* active = dynamic_cast<finalcut::FDialog*>(getActiveWindow());
     if (active == nullptr || active->getParentWidget() != this || active->isModal()) return nullptr;
     return active->isShown() ? active : nullptr;
