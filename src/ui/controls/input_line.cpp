@@ -21,6 +21,24 @@ bool IsCursorKey(FKey key) {
            key == FKey::Insert;
 }
 
+// The toolkit's line edit draws itself its own way and sends that to the terminal at once.
+// While it handles an event nothing goes out; then the line is drawn our way and sent.
+class DrawnOurWay {
+  public:
+    explicit DrawnOurWay(finalcut::FWidget& line) : line_(line) {
+        line_.setTerminalUpdates(finalcut::FVTerm::TerminalUpdate::Stop);
+    }
+    ~DrawnOurWay() {
+        if (line_.isShown()) line_.redraw();
+        line_.setTerminalUpdates(finalcut::FVTerm::TerminalUpdate::Start);
+    }
+    DrawnOurWay(const DrawnOurWay&) = delete;
+    DrawnOurWay& operator=(const DrawnOurWay&) = delete;
+
+  private:
+    finalcut::FWidget& line_;
+};
+
 }  // namespace
 
 InputLine::InputLine(finalcut::FWidget* parent, std::size_t maxLength)
@@ -39,9 +57,9 @@ InputLine::InputLine(finalcut::FWidget* parent, std::size_t maxLength)
 std::string InputLine::BoundText() const { return ToUtf8(getText()); }
 
 void InputLine::SetBoundText(const std::string& utf8) {
+    const DrawnOurWay drawing(*this);
     setText(ToFString(Utf8Left(utf8, maxLength_)));
     if (hasFocus()) SelectAll();
-    if (isShown()) redraw();
 }
 
 void InputLine::SelectAll() {
@@ -66,6 +84,7 @@ void InputLine::onKeyPress(finalcut::FKeyEvent* event) {
         event->ignore();
         return;
     }
+    const DrawnOurWay drawing(*this);
     if (selectedAll_) {
         if (typed || deleting) clear();
         Deselect();
@@ -75,11 +94,10 @@ void InputLine::onKeyPress(finalcut::FKeyEvent* event) {
         }
     }
     finalcut::FLineEdit::onKeyPress(event);
-    // The toolkit has drawn the line its own way.
-    if (event->isAccepted()) redraw();
 }
 
 void InputLine::onMouseDown(finalcut::FMouseEvent* event) {
+    const DrawnOurWay drawing(*this);
     Deselect();
     finalcut::FLineEdit::onMouseDown(event);
     if (event->getButton() != finalcut::MouseButton::Left || !hasFocus()) return;
@@ -91,16 +109,16 @@ void InputLine::onMouseDown(finalcut::FMouseEvent* event) {
     const std::size_t cursor =
         clicked <= 0 ? view.first : std::min(length, view.first + std::size_t(clicked));
     setCursorPosition(cursor + 1);
-    redraw();
 }
 
 void InputLine::onFocusIn(finalcut::FFocusEvent* event) {
+    const DrawnOurWay drawing(*this);
     finalcut::FLineEdit::onFocusIn(event);
     SelectAll();
-    redraw();
 }
 
 void InputLine::onFocusOut(finalcut::FFocusEvent* event) {
+    const DrawnOurWay drawing(*this);
     selectedAll_ = false;
     finalcut::FLineEdit::onFocusOut(event);
 }
