@@ -117,7 +117,7 @@ class Session {
         figures_.idleBytesPerSecond.push_back(double(terminal_.ByteCount()) / seconds);
     }
 
-    // Sends a key and notes the time until the screen shows its effect. Keys come as a user
+    // Sends a key and notes the time until the screen shows all of its effect. Keys come as a user
     // types them, with a pause of 150 to 250 ms before each, at a random point of whatever
     // cycle the program waits in.
     bool TimeKey(const char* kind, const std::string& bytes) {
@@ -129,7 +129,15 @@ class Session {
         const bool shown =
             terminal_.WaitFor([&](const std::string&) { return View(terminal_) != before; }, 2s);
         if (!Expect(shown, kind)) return false;
-        figures_.keyMs[kind].push_back(MsSince(start));
+        // The update is complete when nothing more changes for longer than the toolkit's
+        // own wait for input (100 ms): a second drawing sent later counts.
+        double doneMs = MsSince(start);
+        for (std::string last = View(terminal_);
+             terminal_.WaitFor([&](const std::string&) { return View(terminal_) != last; }, 120ms);
+             last = View(terminal_)) {
+            doneMs = MsSince(start);
+        }
+        figures_.keyMs[kind].push_back(doneMs);
         return true;
     }
 
@@ -230,10 +238,17 @@ double Max(const std::vector<double>& values) {
     return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
 
+double Percentile90(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() * 9 / 10];
+}
+
 std::string Cell(const std::vector<double>& values, const char* unit) {
     if (values.empty()) return "-";
     char text[64];
-    std::snprintf(text, sizeof text, "%7.1f %s (max %.1f)", Median(values), unit, Max(values));
+    std::snprintf(text, sizeof text, "%7.1f %s (p90 %.1f, max %.1f)", Median(values), unit,
+                  Percentile90(values), Max(values));
     return text;
 }
 
@@ -271,16 +286,16 @@ int main(int argc, char* argv[]) {
         "Key to screen and start-up through a pseudo-terminal (TERM=%s), medians of %d "
         "runs, %d keys of each kind per run\n",
         term.c_str(), runs, keys);
-    std::printf("%-28s %-28s %s\n", "", "sora", "toolkit alone");
-    std::printf("%-28s %-28s %s\n", "start-up to first screen", Cell(ours.startMs, "ms").c_str(),
+    std::printf("%-28s %-36s %s\n", "", "sora", "toolkit alone");
+    std::printf("%-28s %-36s %s\n", "start-up to first screen", Cell(ours.startMs, "ms").c_str(),
                 Cell(alone.startMs, "ms").c_str());
     for (const char* kind : kKinds) {
-        std::printf("%-28s %-28s %s\n", kind, Cell(ours.keyMs[kind], "ms").c_str(),
+        std::printf("%-28s %-36s %s\n", kind, Cell(ours.keyMs[kind], "ms").c_str(),
                     Cell(alone.keyMs[kind], "ms").c_str());
     }
-    std::printf("%-28s %-28s %s\n", "idle CPU (3 s waiting)",
+    std::printf("%-28s %-36s %s\n", "idle CPU (3 s waiting)",
                 Cell(ours.idleCpuPercent, "%").c_str(), Cell(alone.idleCpuPercent, "%").c_str());
-    std::printf("%-28s %-28s %s\n", "idle output (bytes/s)",
+    std::printf("%-28s %-36s %s\n", "idle output (bytes/s)",
                 Cell(ours.idleBytesPerSecond, "B/s").c_str(),
                 Cell(alone.idleBytesPerSecond, "B/s").c_str());
     if (ours.failures + alone.failures > 0) {
