@@ -21,25 +21,26 @@ bool IsCursorKey(FKey key) {
            key == FKey::Insert;
 }
 
+}  // namespace
+
 // The toolkit's line edit draws itself its own way and sends that to the terminal at once.
 // While it handles an event nothing goes out; then the line is drawn our way and sent.
-class DrawnOurWay {
+class InputLine::DrawnOurWay {
   public:
-    explicit DrawnOurWay(finalcut::FWidget& line) : line_(line) {
+    explicit DrawnOurWay(InputLine& line) : line_(line) {
         line_.setTerminalUpdates(finalcut::FVTerm::TerminalUpdate::Stop);
     }
     ~DrawnOurWay() {
         if (line_.isShown()) line_.redraw();
         line_.setTerminalUpdates(finalcut::FVTerm::TerminalUpdate::Start);
+        line_.forceTerminalUpdate();
     }
     DrawnOurWay(const DrawnOurWay&) = delete;
     DrawnOurWay& operator=(const DrawnOurWay&) = delete;
 
   private:
-    finalcut::FWidget& line_;
+    InputLine& line_;
 };
-
-}  // namespace
 
 InputLine::InputLine(finalcut::FWidget* parent, std::size_t maxLength)
     : Guarded<finalcut::FLineEdit>{parent}, maxLength_{maxLength} {

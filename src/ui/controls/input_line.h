@@ -39,6 +39,8 @@ class InputLine final : public Guarded<finalcut::FLineEdit>,
     void resetColors() override;
 
   private:
+    class DrawnOurWay;
+
     void draw() override;
     void SelectAll();
     void Deselect();
