@@ -133,6 +133,12 @@ std::string PtyTerminal::Screen() const {
     return text;
 }
 
+std::pair<int, int> PtyTerminal::Cursor() const {
+    VTermPos position{};
+    vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+    return {position.row, position.col};
+}
+
 long PtyTerminal::PeakResidentKb() const {
     if (pid_ <= 0) return 0;
     std::ifstream status("/proc/" + std::to_string(pid_) + "/status");

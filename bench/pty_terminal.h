@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct VTerm;
@@ -37,6 +38,8 @@ class PtyTerminal {
     void Drain(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout);
     // The screen's text, rows joined by "\n", trailing blanks cut.
     std::string Screen() const;
+    // Where the terminal's cursor stands: row and column, 0-based.
+    std::pair<int, int> Cursor() const;
     // Output bytes received since the last ResetByteCount.
     std::size_t ByteCount() const { return bytes_; }
     void ResetByteCount() { bytes_ = 0; }

@@ -1,6 +1,8 @@
 // Start-up and memory of the whole program in a terminal: the time from the process
 // start to the first complete screen (the about box drawn, with menu bar and status line),
 // as the median of repeated runs in tmux, and the resident memory once it idles.
+// Arguments: the number of runs (default 11), the program (default the one built here), the
+// TERM it runs with (default tmux's own).
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,9 +38,9 @@ bool ScreenComplete(const std::string& screen) {
 }
 
 // A wrapper that notes the time in the working directory just before it runs the program.
-std::filesystem::path WriteWrapper(const std::filesystem::path& dir) {
+std::filesystem::path WriteWrapper(const std::filesystem::path& dir, const std::string& binary) {
     const auto path = dir / "start.sh";
-    std::ofstream(path) << "#!/bin/sh\ndate +%s%N > start.ns\nexec '" << SORA_BINARY << "'\n";
+    std::ofstream(path) << "#!/bin/sh\ndate +%s%N > start.ns\nexec '" << binary << "'\n";
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     return path;
 }
@@ -56,8 +58,9 @@ long ResidentKb(int pid) {
     return 0;
 }
 
-bool MeasureOnce(const std::filesystem::path& wrapper, Run& run) {
+bool MeasureOnce(const std::filesystem::path& wrapper, const char* term, Run& run) {
     DriverOptions options;
+    if (term != nullptr) options.environment["TERM"] = term;
     options.binary = wrapper.string();
     TmuxDriver driver(options);
     driver.Start();
@@ -81,12 +84,13 @@ int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
     std::string dir = (std::filesystem::temp_directory_path() / "sora-bench-XXXXXX").string();
     if (::mkdtemp(dir.data()) == nullptr) return 1;
-    const auto wrapper = WriteWrapper(dir);
+    // A second argument measures another build of the program (an older one, say).
+    const auto wrapper = WriteWrapper(dir, argc > 2 ? argv[2] : SORA_BINARY);
     std::vector<double> times;
     std::vector<long> rss;
     for (int i = 0; i < runs; ++i) {
         Run run;
-        const bool measured = MeasureOnce(wrapper, run);
+        const bool measured = MeasureOnce(wrapper, argc > 3 ? argv[3] : nullptr, run);
         if (!measured) {
             std::fprintf(stderr, "run %d failed\n", i + 1);
             std::filesystem::remove_all(dir);

@@ -5,7 +5,9 @@
 
 #include "platform/shutdown_signal.h"
 #include "ui/classic_geometry.h"
+#include "ui/classic_theme.h"
 #include "ui/desktop_window.h"
+#include "ui/event_loop.h"
 #include "ui/global_key.h"
 #include "ui/help_context.h"
 #include "ui/key_codes.h"
@@ -71,9 +73,14 @@ void ArrangeWindows(const std::vector<finalcut::FDialog*>& windows,
 
 Application::Application(finalcut::FApplication& framework)
     : Guarded<finalcut::FWidget>(&framework) {
+    // The toolkit would ask the terminal for its font and title, which the program never
+    // uses, and wait up to 300 ms for answers that tmux, screen and many terminals never send.
+    finalcut::FStartOptions::getInstance().terminal_data_request = false;
     // The terminal is set up before any text is made for it: what it can show depends on
     // its encoding.
     framework.initTerminal();
+    InstallClassicTheme();
+    if (auto* loop = dynamic_cast<EventLoop*>(&framework)) loop->PaintDesktop();
     // After the toolkit's own handlers, which would end the program without its clean-up.
     InstallShutdownSignals();
     ExtendKeyMap();
@@ -401,6 +408,14 @@ std::vector<finalcut::FDialog*> Application::DesktopWindows() const {
 }
 
 finalcut::FDialog* Application::ActiveDesktopWindow() const {
+    // An open menu is the toolkit's active window; the window commands it offers act on
+    // the front-most window beneath it.
+    if (const auto* menu = getActiveWindow(); menu != nullptr && menu->isMenuWidget()) {
+        for (finalcut::FDialog* window : DesktopWindows()) {
+            if (window->isShown()) return window;
+        }
+        return nullptr;
+    }
     auto* active = dynamic_cast<finalcut::FDialog*>(getActiveWindow());
     if (active == nullptr || active->getParentWidget() != this || active->isModal()) return nullptr;
     return active->isShown() ? active : nullptr;

@@ -1,7 +1,11 @@
 #include "ui/key_codes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
+
+#include "ui/model/key_sequences.h"
 
 namespace sora::ui {
 namespace {
@@ -95,15 +99,26 @@ std::optional<FKey> ToolkitKeyFromName(std::string_view name) {
 }
 
 void ExtendKeyMap() {
-    // The known-key table has no free entry. Its entry for ESC LF duplicates Alt+Enter
-    // (which terminals send as ESC CR), so that one becomes ESC DEL; ESC CR keeps Alt+Enter.
-    for (auto& entry : finalcut::FKeyMap::getKeyMap()) {
-        if (entry.length == 2 && entry.string[0] == '\033' && entry.string[1] == '\n') {
-            entry.num = kAltBackspace;
-            entry.string[1] = '\177';
-            return;
-        }
+    // The keyboard looks a key up in this table first, taking the first entry that starts
+    // its input; a sequence it does not find waits for more input and is dropped, together
+    // with the keys typed after it, when the key timeout passes. Our sequences go first,
+    // then the toolkit's own entries (from the terminal's description) that we do not
+    // decode ourselves. The table has a fixed size; it has room for both.
+    auto& table = finalcut::FKeyMap::getKeyCapMap();
+    std::vector<finalcut::FKeyMap::KeyCapMap> entries;
+    for (const KeySequence& sequence : TerminalKeySequences()) {
+        const auto code = ToToolkitKey(sequence.chord);
+        if (!code) continue;
+        entries.push_back({*code, sequence.bytes.c_str(), sequence.bytes.size(), "sr"});
     }
+    for (const auto& entry : table) {
+        if (entry.string == nullptr || entry.length == 0) continue;
+        if (DecodeKeySequence(std::string_view(entry.string, entry.length))) continue;
+        entries.push_back(entry);
+    }
+    entries.resize(table.size(), finalcut::FKeyMap::KeyCapMap{FKey::None, nullptr, 0, ""});
+    std::copy(entries.begin(), entries.end(), table.begin());
+    finalcut::FKeyboard::getInstance().setTermcapMap();
 }
 
 }  // namespace sora::ui

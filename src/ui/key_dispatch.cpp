@@ -2,6 +2,7 @@
 
 #include <final/final.h>
 
+#include <cstdint>
 #include <deque>
 
 namespace sora::ui {
@@ -9,6 +10,11 @@ namespace {
 
 using finalcut::FKey;
 using finalcut::FWidget;
+
+// Microseconds, as the toolkit counts them.
+constexpr std::uint64_t kEscTimeout = 30'000;
+constexpr std::uint64_t kIdleWait = 100'000;  // the toolkit's own
+constexpr std::uint64_t kSequenceWait = 5'000;
 
 FWidget* KeyboardWidget() {
     if (FWidget* moving = FWidget::getMoveSizeWidget()) return moving;
@@ -89,6 +95,15 @@ void DeliverHeldKeys() {
 
 void InstallKeyDispatch() {
     finalcut::FKeyboard::getInstance().setPressCommand(finalcut::FKeyboardCommand(DispatchKey));
+    finalcut::FKeyboard::setNonBlockingInputSupport(false);
+    finalcut::FKeyboard::setKeypressTimeout(kEscTimeout);
+    finalcut::FKeyboard::setReadBlockingTime(kIdleWait);
+}
+
+void AdjustInputWait() {
+    // The keyboard keeps what it has read of an unfinished sequence, NUL-terminated.
+    const bool sequenceWaits = finalcut::FKeyboard::getInstance().getKeyBuffer()[0] != '\0';
+    finalcut::FKeyboard::setReadBlockingTime(sequenceWaits ? kSequenceWait : kIdleWait);
 }
 
 }  // namespace sora::ui

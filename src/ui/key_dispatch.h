@@ -11,8 +11,17 @@
 
 namespace sora::ui {
 
-// Call once, after the toolkit's application object exists.
+// Call once, after the toolkit's application object exists. It also tunes the keyboard:
+// the loop waits for input on the terminal itself (the toolkit's own wait sleeps 100 ms
+// without looking at the terminal, so a key waited half of that on average), and an Esc
+// not followed by the rest of a sequence within 30 ms is taken as the Esc key.
 void InstallKeyDispatch();
+
+// Called in every turn of the event loop: while the start of a key sequence (a lone Esc)
+// waits for its rest, the loop looks again every few milliseconds instead of every 100,
+// so the Esc key is delivered as soon as its time is up, and the idle loop stays as calm
+// as the toolkit's.
+void AdjustInputWait();
 
 // A modal view that has ended keeps its loop until the keys read with the closing one
 // are through, and the toolkit drops every event meanwhile: Enter and Alt+X typed

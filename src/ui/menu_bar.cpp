@@ -47,6 +47,8 @@ void Menu::onKeyPress(finalcut::FKeyEvent* event) {
         return;
     }
     finalcut::FMenu::onKeyPress(event);
+    // The Esc that closed the menu must not also reach the window below.
+    if (finalcut::isEscapeKey(event->key())) event->accept();
 }
 
 CommandMenuItem::CommandMenuItem(finalcut::FString&& label, finalcut::FWidget* owner,
@@ -65,6 +67,10 @@ MenuBar::~MenuBar() {
 void MenuBar::Build(const MenuBarDef& definition, finalcut::FWidget* keyOwner) {
     for (const MenuItemDef& entry : definition) BuildMenu(entry, this, keyOwner);
     GateEntryKeys(keyOwner);
+    keys_.push_back(new GlobalKey(keyOwner, finalcut::FKey::Meta_space, [this](auto* event) {
+        event->accept();
+        if (hooks_.open()) OpenSystemMenu();
+    }));
 }
 
 Menu* MenuBar::BuildMenu(const MenuItemDef& definition, finalcut::FWidget* parent,
@@ -140,6 +146,24 @@ void MenuBar::Activate() {
     finalcut::FMenuBar::onAccel(&event);
 }
 
+void MenuBar::OpenSystemMenu() {
+    const auto& entries = getItemList();
+    if (entries.empty() || !CloseOpenMenus()) return;
+    ReleaseFocusOfClosedMenu();
+    finalcut::FAccelEvent event(finalcut::Event::Accelerator, getFocusWidget());
+    finalcut::FApplication::sendEvent(entries.front(), &event);
+}
+
+bool MenuBar::CloseOpenMenus() {
+    for (auto it = menus_.rbegin(); it != menus_.rend(); ++it) {
+        if (!(*it)->isShown()) continue;
+        finalcut::FKeyEvent escape(finalcut::Event::KeyPress, finalcut::FKey::Escape);
+        (*it)->onKeyPress(&escape);
+    }
+    return std::none_of(menus_.begin(), menus_.end(),
+                        [](const Menu* menu) { return menu->isShown(); });
+}
+
 bool MenuBar::RunGlobalKey(finalcut::FKey key) {
     // Alt plus an entry's hot letter stays the menus' own: it opens that entry's menu.
     if (entryKeys_.count(key) != 0) return false;
@@ -149,15 +173,7 @@ bool MenuBar::RunGlobalKey(finalcut::FKey key) {
     });
     if (found == accelerators.end()) return false;
     finalcut::FWidget* target = found->object;
-    // Close the open menus as Esc does, the innermost first.
-    for (auto it = menus_.rbegin(); it != menus_.rend(); ++it) {
-        if (!(*it)->isShown()) continue;
-        finalcut::FKeyEvent escape(finalcut::Event::KeyPress, finalcut::FKey::Escape);
-        (*it)->onKeyPress(&escape);
-    }
-    const bool closed = std::none_of(menus_.begin(), menus_.end(),
-                                     [](const Menu* menu) { return menu->isShown(); });
-    if (!closed) return false;
+    if (!CloseOpenMenus()) return false;
     ReleaseFocusOfClosedMenu();
     finalcut::FAccelEvent event(finalcut::Event::Accelerator, getFocusWidget());
     finalcut::FApplication::sendEvent(target, &event);
@@ -174,7 +190,10 @@ void MenuBar::onKeyPress(finalcut::FKeyEvent* event) {
         hooks_.help();
         return;
     }
+    const bool selected = hasSelectedItem();
     finalcut::FMenuBar::onKeyPress(event);
+    // The Esc that leaves the bar must not also reach the window below.
+    if (selected && finalcut::isEscapeKey(event->key())) event->accept();
 }
 
 void MenuBar::onMouseDown(finalcut::FMouseEvent* event) {

@@ -2,7 +2,8 @@
 // The menu bar and its menus, built from a MenuBarDef. Every item ends in the command
 // sink; keys are registered without the toolkit's key texts, which the items show as the
 // program writes them ("Alt+X", "Strg+F5"). The bar takes no key and no click while the
-// gate is shut (a modal view runs).
+// gate is shut (a modal view runs). Alt+Space opens the first menu ("≡"), from anywhere,
+// an open menu included. An Esc that closes a menu ends there.
 #include <final/final.h>
 
 #include <cstdint>
@@ -62,6 +63,8 @@ class MenuBar final : public Guarded<finalcut::FMenuBar> {
 
     // Selects the first entry, as F10 does.
     void Activate();
+    // Opens the first entry's menu, closing any open one first.
+    void OpenSystemMenu();
 
     // A key pressed in an open menu: when it is a global key other than an entry's Alt key,
     // closes the menus and runs it (the toolkit passes no global key while a menu is open).
@@ -73,6 +76,8 @@ class MenuBar final : public Guarded<finalcut::FMenuBar> {
     Menu* BuildMenu(const MenuItemDef& definition, finalcut::FWidget* parent,
                     finalcut::FWidget* keyOwner);
     void GateEntryKeys(finalcut::FWidget* keyOwner);
+    // Closes the open menus as Esc does, the innermost first; true when none stays open.
+    bool CloseOpenMenus();
 
     void onAccel(finalcut::FAccelEvent* event) override;
     void onKeyPress(finalcut::FKeyEvent* event) override;

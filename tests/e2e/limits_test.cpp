@@ -24,7 +24,7 @@ TEST_F(LimitsTest, TheBoxShowsTheLimitsAndEscLeavesItOnTheDesktop) {
     // Esc: the box stays as an ordinary window: "Schließen..." can act on it, and does.
     driver_.SendKeys({"Escape", "M-w"});
     ASSERT_TRUE(driver_.WaitFor("│ Schließen...")) << driver_.Screen();
-    EXPECT_EQ(driver_.ScreenWithAttributes().find("\033[37m Schließen..."), std::string::npos);
+    EXPECT_EQ(driver_.ScreenWithAttributes().find("\033[90m Schließen..."), std::string::npos);
     driver_.SendKey("s");
     EXPECT_TRUE(driver_.WaitUntilGone("Feldstärkegrenzwerte nach Vfg. 306/97")) << driver_.Screen();
 }

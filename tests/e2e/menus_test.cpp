@@ -124,9 +124,9 @@ TEST_F(MenusTest, TileAndCascadeAreGreyedWhileNoWindowIsOpen) {
         const std::size_t begin = screen.rfind('\n', at) + 1;
         return screen.substr(begin, screen.find('\n', at) - begin);
     };
-    // A greyed item is drawn in the inactive colour right from its first cell.
+    // A greyed item is drawn in the inactive colour (dark grey) right from its first cell.
     auto greyed = [&](const std::string& text) {
-        return lineWithAttributes(text).find("\033[37m " + text) != std::string::npos;
+        return lineWithAttributes(text).find("\033[90m " + text) != std::string::npos;
     };
     EXPECT_TRUE(greyed("Nebeneinander"));
     EXPECT_TRUE(greyed("Überlappend"));
@@ -138,7 +138,7 @@ TEST_F(MenusTest, TileAndCascadeAreGreyedWhileNoWindowIsOpen) {
 TEST_F(MenusTest, AWindowCommandIsGreyedUntilAWindowIsThere) {
     auto closeItemGreyed = [this] {
         const std::string screen = driver_.ScreenWithAttributes();
-        return screen.find("\033[37m Schließen...") != std::string::npos;
+        return screen.find("\033[90m Schließen...") != std::string::npos;
     };
     driver_.SendKey("M-w");
     ASSERT_TRUE(driver_.WaitFor("│ Schließen..."));
@@ -165,7 +165,9 @@ TEST_F(MenusTest, TheSystemMenuOpensTheTitleBoxAndTheStoredDialogs) {
     }
     std::string frame;
     for (int i = 0; i < 44; ++i) frame += "─";
-    EXPECT_EQ(top, std::string(17, ' ') + "┌" + frame + "┐");
+    std::string desktop;  // the 17 cells left and right of the box
+    for (int i = 0; i < 17; ++i) desktop += "░";
+    EXPECT_EQ(top, desktop + "┌" + frame + "┐" + desktop);
     driver_.SendKey("Enter");
     ASSERT_TRUE(driver_.WaitUntilGone("S O R A - B e r e c h n u n g e n"));
 

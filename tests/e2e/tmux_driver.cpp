@@ -146,8 +146,8 @@ void TmuxDriver::Start() {
     // as soon as the test process is gone, also when it was killed.
     const std::string watchdog = "(while kill -0 " + std::to_string(::getpid()) +
                                  " 2>/dev/null; do sleep 1; done; kill -TERM 0) &";
-    // tmux gives the pane its own SHELL, so the program's environment is set on its
-    // command line as well.
+    // tmux gives the pane its own SHELL and TERM, so the program's environment is set on
+    // its command line as well.
     std::string program = ShellQuote(options_.binary);
     if (!options_.environment.empty() || !options_.unsetEnvironment.empty()) {
         std::string assignments = "env";

@@ -1,5 +1,6 @@
 #include "ui/controls/input_line.h"
 
+#include "ui/model/field_view.h"
 #include "ui/text.h"
 
 namespace sora::ui {
@@ -22,6 +23,25 @@ bool IsCursorKey(FKey key) {
 
 }  // namespace
 
+// The toolkit's line edit draws itself its own way and sends that to the terminal at once.
+// While it handles an event nothing goes out; then the line is drawn our way and sent.
+class InputLine::DrawnOurWay {
+  public:
+    explicit DrawnOurWay(InputLine& line) : line_(line) {
+        line_.setTerminalUpdates(finalcut::FVTerm::TerminalUpdate::Stop);
+    }
+    ~DrawnOurWay() {
+        if (line_.isShown()) line_.redraw();
+        line_.setTerminalUpdates(finalcut::FVTerm::TerminalUpdate::Start);
+        line_.forceTerminalUpdate();
+    }
+    DrawnOurWay(const DrawnOurWay&) = delete;
+    DrawnOurWay& operator=(const DrawnOurWay&) = delete;
+
+  private:
+    InputLine& line_;
+};
+
 InputLine::InputLine(finalcut::FWidget* parent, std::size_t maxLength)
     : Guarded<finalcut::FLineEdit>{parent}, maxLength_{maxLength} {
     setMaxLength(maxLength);
@@ -38,9 +58,9 @@ InputLine::InputLine(finalcut::FWidget* parent, std::size_t maxLength)
 std::string InputLine::BoundText() const { return ToUtf8(getText()); }
 
 void InputLine::SetBoundText(const std::string& utf8) {
+    const DrawnOurWay drawing(*this);
     setText(ToFString(Utf8Left(utf8, maxLength_)));
     if (hasFocus()) SelectAll();
-    if (isShown()) redraw();
 }
 
 void InputLine::SelectAll() {
@@ -69,6 +89,7 @@ void InputLine::onKeyPress(finalcut::FKeyEvent* event) {
         }
         return;
     }
+    const DrawnOurWay drawing(*this);
     if (selectedAll_) {
         if (typed || deleting) clear();
         Deselect();
@@ -81,19 +102,49 @@ void InputLine::onKeyPress(finalcut::FKeyEvent* event) {
 }
 
 void InputLine::onMouseDown(finalcut::FMouseEvent* event) {
+    const DrawnOurWay drawing(*this);
     Deselect();
     finalcut::FLineEdit::onMouseDown(event);
+    if (event->getButton() != finalcut::MouseButton::Left || !hasFocus()) return;
+    // The toolkit places the cursor by its own view of the text; ours may differ.
+    const std::size_t length = getText().getLength();
+    const FieldView view = LayoutField(length, getCursorPosition(), getWidth(), true, firstShown_);
+    const int textColumn = view.hiddenLeft ? 2 : 1;
+    const int clicked = event->getX() - textColumn;
+    const std::size_t cursor =
+        clicked <= 0 ? view.first : std::min(length, view.first + std::size_t(clicked));
+    setCursorPosition(cursor + 1);
 }
 
 void InputLine::onFocusIn(finalcut::FFocusEvent* event) {
+    const DrawnOurWay drawing(*this);
     finalcut::FLineEdit::onFocusIn(event);
     SelectAll();
-    redraw();
 }
 
 void InputLine::onFocusOut(finalcut::FFocusEvent* event) {
+    const DrawnOurWay drawing(*this);
     selectedAll_ = false;
     finalcut::FLineEdit::onFocusOut(event);
+}
+
+void InputLine::draw() {
+    const std::string utf8 = ToUtf8(getText());
+    const bool focused = hasFocus();
+    const FieldView view =
+        LayoutField(getText().getLength(), getCursorPosition(), getWidth(), focused, firstShown_);
+    if (focused) firstShown_ = view.first;
+    const auto output = finalcut::FVTerm::getFOutput();
+    if (output && output->isMonochron()) setReverse(true);
+    setColor();
+    print() << finalcut::FPoint{1, 1} << ToFString(FieldCells(utf8, view, getWidth()));
+    if (output && output->isMonochron()) setReverse(false);
+    if (focused && !isReadOnly()) {
+        setVisibleCursor();
+        setCursorPos(finalcut::FPoint{int(view.cursorColumn), 1});
+    } else {
+        unsetVisibleCursor();
+    }
 }
 
 void InputLine::resetColors() {

@@ -8,6 +8,9 @@
 // When the line gets the focus by keyboard, or is loaded while it has the focus, its
 // whole text is selected: typing replaces it, Backspace or Del clears it, a cursor key
 // or a mouse click ends the selection.
+//
+// A text wider than the line never shows without a mark: "◄" or "►" stands where text
+// is hidden (ui/model/field_view.h). Without the focus the line shows its start.
 #include <final/final.h>
 
 #include <functional>
@@ -43,12 +46,16 @@ class InputLine final : public Guarded<finalcut::FLineEdit>,
     void resetColors() override;
 
   private:
+    class DrawnOurWay;
+
+    void draw() override;
     void SelectAll();
     void Deselect();
 
     std::size_t maxLength_;
     std::function<bool(finalcut::FKey)> unusedKey_;
     bool selectedAll_ = false;
+    std::size_t firstShown_ = 0;  // the first character shown while focused
 };
 
 }  // namespace sora::ui
