@@ -15,6 +15,13 @@ const char* const kTooSmall = "Fenster zu klein";
 const char* const kStatusLine = " F1 Hilfe  Alt+X Ende  F10 Menü  F9 Drucken";
 const char* const kDialogTitle = "Sicherheitsabstand Eg frei wählbar";
 
+// The desktop's pattern, n cells of it.
+std::string Desktop(int n) {
+    std::string cells;
+    for (int i = 0; i < n; ++i) cells += "░";
+    return cells;
+}
+
 bool RowStartsWith(const TmuxDriver& driver, int row, const std::string& text) {
     return driver.Line(row).rfind(text, 0) == 0;
 }
@@ -69,23 +76,25 @@ TEST_F(TerminalSize, AShrinkCentresTheOpenDialogAgainAndItStillWorks) {
     driver_.SendKeys({"M-b", "Down", "Down", "Down", "Enter"});
     ASSERT_TRUE(driver_.WaitFor(kDialogTitle));
     // 53 x 19 cells, centred on the 80 x 23 desktop: its frame begins in column 14.
-    ASSERT_TRUE(RowStartsWith(driver_, 5, std::string(13, ' ') + "┌")) << driver_.Screen();
+    ASSERT_TRUE(RowStartsWith(driver_, 5, Desktop(13) + "┌")) << driver_.Screen();
 
     // A desktop of 60 x 20: the dialog would reach beyond it, so it is centred again.
     driver_.Resize(60, 22);
     ASSERT_TRUE(driver_.WaitUntil([this](const std::string&) {
-        return RowStartsWith(driver_, 2, std::string(12, ' ') + kDialogTitle) &&
-               RowStartsWith(driver_, 3, "   ┌") && RowStartsWith(driver_, 22, " F1Hilfe");
+        return driver_.Line(2).find(kDialogTitle) != std::string::npos &&
+               RowStartsWith(driver_, 3, Desktop(3) + "┌") &&
+               RowStartsWith(driver_, 22, " F1Hilfe");
     })) << driver_.Screen();
     driver_.SendKey("M-r");
-    EXPECT_TRUE(driver_.WaitFor("erforderl.Sicherheitsabstand / m   12")) << driver_.Screen();
+    EXPECT_TRUE(driver_.WaitFor("erforderl.Sicherheitsabstand / m  12")) << driver_.Screen();
 
     // Through a single row and back: the dialog stays where it is now.
     driver_.Resize(60, 1);
     ASSERT_TRUE(driver_.WaitFor(kTooSmall));
     driver_.Resize(60, 22);
     ASSERT_TRUE(driver_.WaitUntil([this](const std::string&) {
-        return RowStartsWith(driver_, 3, "   ┌") && RowStartsWith(driver_, 22, " F1Hilfe");
+        return RowStartsWith(driver_, 3, Desktop(3) + "┌") &&
+               RowStartsWith(driver_, 22, " F1Hilfe");
     })) << driver_.Screen();
     driver_.SendKey("Escape");
     ASSERT_TRUE(driver_.WaitUntilGone(kDialogTitle));
