@@ -257,19 +257,20 @@ void EditorView::DrawRow(std::size_t row) {
         }
     }
 
-    const auto& colors = getColorTheme();
-    const auto lookColors = [&colors](CellLook look) {
+    // The classic blue editor window: yellow text, the selection blue on grey, and the
+    // substitutes of control characters in light cyan.
+    using finalcut::FColor;
+    const auto lookColors = [](CellLook look) {
         switch (look) {
             case CellLook::Selected:
             case CellLook::SelectedSubstitute:
-                return std::make_pair(colors->current_element_focus_fg,
-                                      colors->current_element_focus_bg);
+                return std::make_pair(FColor::Blue, FColor::LightGray);
             case CellLook::Substitute:
-                return std::make_pair(colors->dialog_emphasis_fg, colors->dialog_bg);
+                return std::make_pair(FColor::LightCyan, FColor::Blue);
             case CellLook::Text:
                 break;
         }
-        return std::make_pair(colors->dialog_fg, colors->dialog_bg);
+        return std::make_pair(FColor::Yellow, FColor::Blue);
     };
     const int y = static_cast<int>(row) + 1;
     int x = 1;

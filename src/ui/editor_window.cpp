@@ -46,6 +46,8 @@ EditorWindow::EditorWindow(Application& app, Setup setup)
     view_->Model().SetControls(ControlsFor(format_));
     if (setup_.isClipboard) view_->Model().Buffer().SetUndoEnabled(false);
     view_->SetClipboard(setup_.clipboard);
+    // The toolkit set the colours before this class existed.
+    EditorWindow::resetColors();
     view_->SetOnChange([this] { DrawIndicator(); });
     view_->SetOnError([this](const std::vector<std::string>& lines) {
         app_.Messages().Show(MessageKind::Error, lines);
@@ -174,6 +176,13 @@ void EditorWindow::adjustSize() {
                        false);
 }
 
+void EditorWindow::resetColors() {
+    finalcut::FDialog::resetColors();
+    // The frame of a classic editor window: white on blue.
+    setForegroundColor(finalcut::FColor::White);
+    setBackgroundColor(finalcut::FColor::Blue);
+}
+
 void EditorWindow::draw() {
     finalcut::FDialog::draw();
     DrawFrameExtras();
@@ -210,8 +219,7 @@ void EditorWindow::DrawIndicator() {
     // "*" for a modified text, then "line:column", on the bottom frame line.
     const std::string mark = view_->IsModified() ? "*" : "─";
     const std::string indicator = mark + " " + view_->PositionText() + " ";
-    const auto& colors = getColorTheme();
-    setColor(colors->dialog_fg, colors->dialog_bg);
+    setColor(getForegroundColor(), getBackgroundColor());
     print() << finalcut::FPoint{3, int(getHeight())} << ToFString(indicator + "───");
 }
 

@@ -89,6 +89,7 @@ class EditorWindow final : public Guarded<finalcut::FDialog>,
 
     void draw() override;
     void adjustSize() override;
+    void resetColors() override;
 
     void onShow(finalcut::FShowEvent* event) override;
     void onKeyPress(finalcut::FKeyEvent* event) override;

@@ -51,7 +51,7 @@ GadgetFace::GadgetFace(finalcut::FWidget* parent, std::size_t width, std::size_t
 
 void GadgetFace::UsePlainColors() {
     const auto& colors = getColorTheme();
-    setColor(colors->dialog_fg, colors->dialog_bg);
+    setColor(colors->label_fg, colors->label_bg);
 }
 
 void GadgetFace::UseMarkedColors() {
