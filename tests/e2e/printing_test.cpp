@@ -70,8 +70,19 @@ TEST(Printing, WithoutAPrinterDruckenWarnsAndThePrnFileHoldsTheResult) {
     // F9 without a file window on the desktop.
     driver.SendKeys({"M-e", "F9"});
     EXPECT_TRUE(driver.WaitFor("Keine Datei auf dem Desktop")) << driver.Screen();
-    driver.SendKeys({"Enter", "M-x"});
-    EXPECT_EQ(driver.WaitForExit(), 0);
+    driver.SendKey("Enter");
+    ASSERT_TRUE(driver.WaitUntilGone("Keine Datei auf dem Desktop"));
+
+    // F9 with the result text in front prints the file as stored, unsaved typing aside.
+    const std::string report = driver.ReadFile("ergebnis.txt");
+    driver.SendKeys({"M-e", "e"});
+    ASSERT_TRUE(driver.WaitFor("ergebnis.txt")) << driver.Screen();
+    driver.Type("ungespeichert ");
+    driver.SendKey("F9");
+    EXPECT_TRUE(driver.WaitUntil([&](const std::string&) { return Read(prn) == report + report; }))
+        << Read(prn);
+    driver.SendKeys({"M-F3", "n", "M-x"});
+    EXPECT_EQ(driver.WaitForExit(), 0) << driver.Screen();
     // Printed into, the file stays.
     EXPECT_TRUE(holdsTheReport());
 }
@@ -82,7 +93,10 @@ TEST(Printing, AnEmptyPrnFileIsDeletedAtTheEndAlsoWhenASignalEndsTheProgram) {
         int signal;  // 0: Alt+X
         int exitCode;
     };
-    const Case cases[] = {{"Alt+X", 0, 0}, {"SIGTERM", SIGTERM, 143}, {"SIGHUP", SIGHUP, 129}};
+    const Case cases[] = {{"Alt+X", 0, 0},
+                          {"SIGTERM", SIGTERM, 143},
+                          {"SIGINT", SIGINT, 130},
+                          {"SIGHUP", SIGHUP, 129}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         ProgramCopy program;
