@@ -423,6 +423,10 @@ int main(int argc, char* argv[]) {
                 }
                 fs::copy_file(source, runDir / editor.fileName,
                               fs::copy_options::overwrite_existing);
+                // The copy is on disk before the editor starts: otherwise its write-back
+                // runs during the measured save, and the sooner an editor gets there the
+                // more of it the save waits for.
+                ::sync();
                 results.push_back(MeasureRun(editor, runDir, lines));
                 std::error_code ignored;
                 fs::remove_all(runDir, ignored);
