@@ -71,6 +71,14 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
     return decoded.c;
 }
 
+bool DecodeValidUtf8(std::string_view text, std::size_t& pos, char32_t& c) {
+    const Decoded decoded = DecodeAt(text, pos);
+    if (!decoded.valid) return false;
+    c = decoded.c;
+    pos += decoded.length;
+    return true;
+}
+
 bool IsValidUtf8(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
         const Decoded decoded = DecodeAt(text, pos);

@@ -13,6 +13,10 @@ void AppendUtf8(std::string& out, char32_t c);
 // one U+FFFD.
 char32_t DecodeUtf8(std::string_view text, std::size_t& pos);
 
+// Decodes a well-formed character at pos into c and advances pos past it; false, with pos
+// unchanged, when the bytes at pos are not one.
+bool DecodeValidUtf8(std::string_view text, std::size_t& pos, char32_t& c);
+
 bool IsValidUtf8(std::string_view text);
 
 std::size_t Utf8Length(std::string_view text);

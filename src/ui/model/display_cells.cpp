@@ -1,6 +1,7 @@
 #include "ui/model/display_cells.h"
 
 #include "platform/cp437.h"
+#include "platform/utf8.h"
 
 namespace sora::ui {
 namespace {
@@ -78,39 +79,10 @@ bool AppendCells(std::u32string& cells, char32_t ch, std::size_t column, Control
 }
 
 char32_t DecodeAt(std::string_view bytes, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(bytes[pos]);
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    }
-    std::size_t length = 0;
     char32_t ch = 0;
-    char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, ch = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, ch = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, ch = lead & 0x07, minimum = 0x10000;
-    }
-    if (length == 0 || pos + length > bytes.size()) {
-        ++pos;
-        return U'\uFFFD';
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(bytes[pos + i]);
-        if ((next & 0xC0) != 0x80) {
-            ++pos;
-            return U'\uFFFD';
-        }
-        ch = (ch << 6) | (next & 0x3F);
-    }
-    if (ch < minimum || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) {
-        ++pos;
-        return U'\uFFFD';
-    }
-    pos += length;
-    return ch;
+    if (DecodeValidUtf8(bytes, pos, ch)) return ch;
+    ++pos;
+    return U'\uFFFD';
 }
 
 }  // namespace sora::ui

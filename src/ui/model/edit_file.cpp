@@ -57,30 +57,12 @@ std::size_t FirstHighByte(const char* data, std::size_t size) {
 }
 
 bool IsUtf8From(const char* data, std::size_t size, std::size_t pos) {
+    const std::string_view text(data, size);
     while (pos < size) {
         pos += FirstHighByte(data + pos, size - pos);
         if (pos >= size) return true;
-        const auto lead = static_cast<unsigned char>(data[pos]);
-        std::size_t length = 0;
-        char32_t ch = 0;
-        char32_t minimum = 0;
-        if ((lead & 0xE0) == 0xC0) {
-            length = 2, ch = lead & 0x1F, minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3, ch = lead & 0x0F, minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4, ch = lead & 0x07, minimum = 0x10000;
-        } else {
-            return false;
-        }
-        if (pos + length > size) return false;
-        for (std::size_t i = 1; i < length; ++i) {
-            const auto next = static_cast<unsigned char>(data[pos + i]);
-            if ((next & 0xC0) != 0x80) return false;
-            ch = (ch << 6) | (next & 0x3F);
-        }
-        if (ch < minimum || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return false;
-        pos += length;
+        char32_t ignored = 0;
+        if (!DecodeValidUtf8(text, pos, ignored)) return false;
     }
     return true;
 }
