@@ -16,6 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const char* const kNoPrintServer = "/nonexistent/cups.sock";
+
 // The program in a directory of its own, where its .PRN file goes.
 class ProgramCopy {
   public:
@@ -26,7 +28,14 @@ class ProgramCopy {
         fs::copy_file(SORA_BINARY, dir_ / "sora");
     }
     ~ProgramCopy() { fs::remove_all(dir_); }
-    std::string Binary() const { return (dir_ / "sora").string(); }
+    // Options that start this copy with the given print service (a socket path; a path
+    // that does not exist means none, whatever the machine has).
+    DriverOptions Options(const std::string& cupsServer) const {
+        DriverOptions options;
+        options.binary = (dir_ / "sora").string();
+        options.environment["CUPS_SERVER"] = cupsServer;
+        return options;
+    }
     // The .PRN files in the program's directory.
     std::vector<fs::path> PrnFiles() const {
         std::vector<fs::path> files;
@@ -47,11 +56,7 @@ std::string Read(const fs::path& file) {
 
 TEST(Printing, WithoutAPrinterDruckenWarnsAndThePrnFileHoldsTheResult) {
     ProgramCopy program;
-    DriverOptions options;
-    options.binary = program.Binary();
-    // No print service either, whatever the machine has.
-    options.environment["CUPS_SERVER"] = "/nonexistent/cups.sock";
-    TmuxDriver driver(options);
+    TmuxDriver driver(program.Options(kNoPrintServer));
     driver.Start();
     ASSERT_TRUE(driver.WaitFor("S O R A"));
     ASSERT_EQ(program.PrnFiles().size(), 1u);  // made at start, empty
@@ -100,10 +105,7 @@ TEST(Printing, AnEmptyPrnFileIsDeletedAtTheEndAlsoWhenASignalEndsTheProgram) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         ProgramCopy program;
-        DriverOptions options;
-        options.binary = program.Binary();
-        options.environment["CUPS_SERVER"] = "/nonexistent/cups.sock";
-        TmuxDriver driver(options);
+        TmuxDriver driver(program.Options(kNoPrintServer));
         driver.Start();
         ASSERT_TRUE(driver.WaitFor("S O R A"));
         ASSERT_EQ(program.PrnFiles().size(), 1u);
@@ -123,9 +125,7 @@ TEST(Printing, WithAPrintServerDruckenPrintsTheResultThereAndMakesNoPrnFile) {
     test::PrivateCupsd cupsd;
     if (!cupsd.Problem().empty()) GTEST_SKIP() << "no print server here: " << cupsd.Problem();
     ProgramCopy program;
-    DriverOptions options;
-    options.binary = program.Binary();
-    options.environment["CUPS_SERVER"] = cupsd.Socket();
+    DriverOptions options = program.Options(cupsd.Socket());
     // Neither the user's own default printer (~/.cups/lpoptions) nor the environment's
     // choose another one.
     options.environment["HOME"] = cupsd.Directory();
